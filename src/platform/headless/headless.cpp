@@ -1,0 +1,186 @@
+// The headless backend: virtual 60 Hz clock, scripted input, logs and frame dumps.
+#include "platform/headless/headless.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/image.h"
+#include "platform/kit.h"
+#include "platform/mp3_info.h"
+
+namespace kit::headless {
+
+namespace {
+constexpr double kFrameMs = 1000.0 / 60.0;
+}
+
+HeadlessBackend::HeadlessBackend(Script script) : script_(std::move(script)) {
+  std::stable_sort(script_.events.begin(), script_.events.end(),
+                   [](const Event& a, const Event& b) { return a.frame < b.frame; });
+}
+
+bool HeadlessBackend::Open(const WindowConfig& config) {
+  config_ = config;
+  opened_ = true;
+  closed_ = false;
+  return true;
+}
+
+void HeadlessBackend::Close() { opened_ = false; }
+
+bool HeadlessBackend::Present(const std::uint16_t*) {
+  if (closed_) return false;
+  ++frame_;
+  clockMs_ += kFrameMs;
+  // Dumps named for this frame show what was just presented.
+  for (std::size_t i = next_; i < script_.events.size() && script_.events[i].frame <= frame_; ++i) {
+    const Event& e = script_.events[i];
+    if (e.type == Event::Type::Dump && e.frame == frame_) {
+      std::string path = dumpFolder_ + "/" + e.text + ".png";
+      if (DumpCanvas(path)) dumps_.push_back(path);
+    }
+  }
+  if (frame_ >= frameLimit_) closed_ = true;
+  return !closed_;
+}
+
+bool HeadlessBackend::Pump(InputState& input) {
+  while (next_ < script_.events.size() && script_.events[next_].frame <= frame_) {
+    const Event& e = script_.events[next_++];
+    switch (e.type) {
+      case Event::Type::KeyDown:
+        if (e.a >= 0 && e.a < 256) input.keys[e.a] = 1;
+        break;
+      case Event::Type::KeyUp:
+        if (e.a >= 0 && e.a < 256) input.keys[e.a] = 0;
+        break;
+      case Event::Type::Move:
+        input.mouseX = e.a;
+        input.mouseY = e.b;
+        break;
+      case Event::Type::ButtonDown:
+        input.buttons |= e.a;
+        break;
+      case Event::Type::ButtonUp:
+        input.buttons &= ~e.a;
+        break;
+      case Event::Type::Wheel:
+        input.wheel += e.a;
+        break;
+      case Event::Type::Text:
+        input.text.push_back(e.text);
+        break;
+      case Event::Type::PadDown:
+        input.padButtons = 1;
+        break;
+      case Event::Type::PadUp:
+        input.padButtons = 0;
+        break;
+      case Event::Type::Close:
+        closed_ = true;
+        break;
+      case Event::Type::Dump:
+        break;
+    }
+  }
+  input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < config_.width &&
+                        input.mouseY < config_.height;
+  return !closed_;
+}
+
+void HeadlessBackend::Sleep(int ms) {
+  if (ms > 0) clockMs_ += ms;
+}
+
+std::uint64_t HeadlessBackend::Ticks() { return static_cast<std::uint64_t>(clockMs_); }
+
+void HeadlessBackend::MessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
+  messageLog_.push_back({frame_, textUtf8, captionUtf8});
+}
+
+void HeadlessBackend::SetTextInput(bool on) {
+  if (editorLog_.empty() ? on : editorLog_.back().on != on) editorLog_.push_back({frame_, on});
+}
+
+int HeadlessBackend::LoadSound(const std::vector<std::uint8_t>& bytes, int, const std::string& pathUtf8) {
+  Mp3Info info;
+  if (!ReadMp3Info(bytes.data(), bytes.size(), &info)) return -1;
+  sounds_.push_back({pathUtf8, info.seconds, false, -1});
+  return static_cast<int>(sounds_.size()) - 1;
+}
+
+void HeadlessBackend::PlaySound(int id, bool loop) {
+  if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
+  Sound& s = sounds_[id];
+  s.looping = loop;
+  s.startedMs = clockMs_;
+  soundLog_.push_back({frame_, loop ? "loop" : "play", s.file});
+}
+
+void HeadlessBackend::StopSound(int id) {
+  if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
+  sounds_[id].startedMs = -1;
+  soundLog_.push_back({frame_, "stop", sounds_[id].file});
+}
+
+bool HeadlessBackend::SoundPlaying(int id) {
+  if (id < 0 || id >= static_cast<int>(sounds_.size())) return false;
+  const Sound& s = sounds_[id];
+  if (s.startedMs < 0) return false;
+  return s.looping || clockMs_ - s.startedMs < s.seconds * 1000.0;
+}
+
+void HeadlessBackend::ReleaseSounds() { sounds_.clear(); }
+
+double HeadlessBackend::SoundSeconds(int id) const {
+  return (id >= 0 && id < static_cast<int>(sounds_.size())) ? sounds_[id].seconds : 0;
+}
+
+std::string HeadlessBackend::LogText() const {
+  std::string out;
+  char buf[64];
+  for (const SoundEntry& s : soundLog_) {
+    std::snprintf(buf, sizeof(buf), "%d sound %s ", s.frame, s.action.c_str());
+    out += buf + s.file + "\n";
+  }
+  for (const MessageEntry& m : messageLog_) {
+    std::snprintf(buf, sizeof(buf), "%d message ", m.frame);
+    out += buf + m.caption + " | " + m.text + "\n";
+  }
+  for (const EditorEntry& e : editorLog_) {
+    std::snprintf(buf, sizeof(buf), "%d editor %s\n", e.frame, e.on ? "open" : "closed");
+    out += buf;
+  }
+  return out;
+}
+
+HeadlessBackend* InstallHeadless(Script script) {
+  auto backend = std::make_unique<HeadlessBackend>(std::move(script));
+  HeadlessBackend* raw = backend.get();
+  InstallBackend(std::move(backend));
+  return raw;
+}
+
+bool DumpCanvas(const std::string& pathUtf8) {
+  Image img;
+  img.width = kScreenWidth;
+  img.height = kScreenHeight;
+  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
+  const std::uint16_t* px = Canvas();
+  for (int i = 0; i < img.width * img.height; ++i) {
+    From565(px[i], &img.rgba[4 * i], &img.rgba[4 * i + 1], &img.rgba[4 * i + 2]);
+    img.rgba[4 * i + 3] = 255;
+  }
+  std::vector<std::uint8_t> png;
+  if (!EncodePng(img, false, &png)) return false;
+  int fd = ::open(pathUtf8.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = ::write(fd, png.data(), png.size()) == static_cast<ssize_t>(png.size());
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+}
+
+}  // namespace kit::headless

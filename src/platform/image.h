@@ -1,0 +1,46 @@
+// Picture decoders (PNG, JPEG, BMP) and encoders, on plain RGBA pixels. No kit state here, so
+// the fuzz targets and the content generator can use them alone.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace kit {
+
+// 8-bit RGBA, row-major, top row first: pixel (x, y) is rgba[4 * (y * width + x) + 0..3].
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Largest picture the decoders accept (each side); anything larger is refused, not allocated.
+constexpr int kMaxImageSide = 8192;
+
+// Decodes a PNG, JPEG or BMP (8-bit paletted, 24- or 32-bit, bottom-up or top-down), chosen by
+// its signature. False, with out emptied, on anything truncated, corrupt or unsupported.
+bool DecodeImage(const std::uint8_t* data, std::size_t size, Image* out);
+bool DecodePng(const std::uint8_t* data, std::size_t size, Image* out);
+bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out);
+bool DecodeBmp(const std::uint8_t* data, std::size_t size, Image* out);
+
+// Encoders for the content generator and frame dumps. PNG keeps alpha when withAlpha.
+bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out);
+bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out);
+// 24-bit bottom-up BMP.
+bool EncodeBmp(const Image& image, std::vector<std::uint8_t>* out);
+
+// RGB565 helpers: the canvas' pixel format.
+inline std::uint16_t To565(int r, int g, int b) {
+  return static_cast<std::uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+// Expands a 565 value to 8-bit channels (bit replication).
+inline void From565(std::uint16_t c, std::uint8_t* r, std::uint8_t* g, std::uint8_t* b) {
+  int r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
+  *r = static_cast<std::uint8_t>((r5 << 3) | (r5 >> 2));
+  *g = static_cast<std::uint8_t>((g6 << 2) | (g6 >> 4));
+  *b = static_cast<std::uint8_t>((b5 << 3) | (b5 >> 2));
+}
+
+}  // namespace kit

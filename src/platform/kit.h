@@ -1,0 +1,194 @@
+// The kit: the game's only door to the machine (window, canvas, pictures, text, sound, input,
+// time, chance and files). Every string the game passes in is Shift-JIS (CP932).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+static_assert(sizeof("もちまる") == 9, "game code must be compiled with -fexec-charset=CP932");
+
+namespace kit {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kNoHandle = -1;
+
+// ---------------------------------------------------------------- start-up and frame
+
+// Window settings; they take effect at Start().
+void SetWindowed(bool windowed);
+void SetScreenMode(int width, int height, int colourBits, int refreshHz);
+void SetCaption(const char* text);
+
+// Opens the window through the installed backend: 0, or -1 when it cannot.
+int Start();
+// Releases every picture, sound and font and closes the window. Safe to call twice.
+void Shutdown();
+// Makes the back buffer the drawing target (it is the only target; kept for the screens' order).
+void UseBackBuffer();
+
+// Fills the back buffer with black.
+void ClearScreen();
+// Presents the back buffer, leaving its content in place, paced on a fixed 60 Hz grid.
+// 0, or -1 once the window has been closed.
+int ShowFrame();
+// Handles the window's events: 0 while the window is open, non-zero on every call once it has
+// been closed. While the window is inactive it does not return (the game pauses).
+int PumpMessages();
+// Sleeps for ms milliseconds (input is not read meanwhile).
+void Wait(int ms);
+// Milliseconds since Start().
+int Millis();
+
+// ---------------------------------------------------------------- pictures and shapes
+
+// Colours are ints whose low 16 bits are an RGB565 code: 0xFF0000 draws black, 0xFFFFFF white.
+
+// Loads a PNG, JPEG or BMP into a handle (> 0), or kNoHandle. Loading the same path again
+// returns the handle it already has.
+int LoadPicture(const char* path);
+// Cuts a picture into equal w x h tiles, read row-major, and fills out[0 .. min(count, cols*rows)-1]
+// with their handles. 0 on success, -1 (out untouched) when the file cannot be loaded.
+int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out);
+// Draws a picture at its natural size with its top-left corner at (x, y), clipped to the
+// screen. With transparency, pixels whose 565 value is 0 are skipped. kNoHandle draws nothing.
+void DrawPicture(int x, int y, int handle, bool transparent);
+// The picture's size; false for an unknown handle.
+bool PictureSize(int handle, int* width, int* height);
+
+// Rectangle covering x1 <= x < x2, y1 <= y < y2 (so (0,0)-(1024,768) is the whole screen).
+void FillRect(int x1, int y1, int x2, int y2, int colour);
+void StrokeRect(int x1, int y1, int x2, int y2, int colour);
+// Circle of radius r centred on (cx, cy).
+void FillCircle(int cx, int cy, int r, int colour);
+void StrokeCircle(int cx, int cy, int r, int colour);
+
+enum class Blend { None, Alpha };
+// Every draw after this call is blended with the given alpha (0..255) until it is set back.
+void SetBlend(Blend mode, int alpha);
+
+// ---------------------------------------------------------------- fonts and text
+
+constexpr int kDefaultThickness = -1;
+// Creates a font: face nullptr (or "ＭＳ ゴシック") is the default face; size is the cell
+// height in pixels; thickness 2 or more is bolder. Returns a handle (> 0) or kNoHandle.
+int MakeFont(const char* face, int size, int thickness);
+// Draws text with its first cell's top-left corner at (x, y). One-byte characters take
+// half the font size across, two-byte characters the full size.
+void DrawText(int x, int y, const char* text, int colour, int font);
+void DrawTextF(int x, int y, int colour, int font, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+// Width in pixels that DrawText would take.
+int TextWidth(const char* text, int font);
+
+// ---------------------------------------------------------------- sound
+
+enum class Play { Once, Loop };
+// Loads an MP3 into a handle with the given number of play buffers, or kNoHandle.
+int LoadSound(const char* path, int buffers = 3);
+// Starts the sound from its beginning and returns at once; a play while earlier plays run
+// takes another buffer. kNoHandle does nothing.
+void PlaySound(int handle, Play mode);
+// Stops every play of the sound.
+void StopSound(int handle);
+bool SoundPlaying(int handle);
+
+// ---------------------------------------------------------------- input
+
+// Scan codes as the game reads them.
+namespace key {
+constexpr int kEscape = 1, kBackspace = 14, kR = 19, kT = 20, kEnter = 28, kZ = 44;
+constexpr int kCapsLock = 58, kKana = 112, kKanji = 148;
+constexpr int kUp = 200, kLeft = 203, kRight = 205, kDown = 208;
+}  // namespace key
+constexpr int kMouseLeft = 1, kMouseRight = 2;
+
+bool KeyDown(int scanCode);
+// keys[i] is 1 while the key with scan code i is down, else 0.
+void GetKeys(std::uint8_t keys[256]);
+// Pointer position in client pixels (the true position, also outside the window).
+void GetMouse(int* x, int* y);
+// Buttons held, as a bit set of kMouseLeft and kMouseRight.
+int MouseButtons();
+// Wheel steps since the last call (forward positive); the count is reset by the call.
+int WheelSteps();
+// Any key but Caps Lock, Kana and Kanji, any pad button, or a mouse button while the
+// pointer is inside the window.
+bool AnyInput();
+
+// ---------------------------------------------------------------- dialogs
+
+// A modal box with one OK button. Returns once the keys and buttons held when it closed
+// have been released.
+void ShowMessage(const char* text, const char* caption);
+// A modal one-line editor at (x, y), drawn on the canvas, taking text input. text holds the
+// initial content and receives the result, at most maxBytes CP932 bytes (never splitting a
+// two-byte character; characters CP932 lacks are refused). 0 on Enter, -1 when the window closes.
+int EditLine(int x, int y, int maxBytes, char* text, std::size_t textSize);
+
+// ---------------------------------------------------------------- time and chance
+
+// The generator the game's odds were tuned on: 0..32767.
+int Rand();
+void SeedRand(std::uint32_t seed);
+// Wall-clock seconds, for seeding.
+std::uint32_t NowSeconds();
+
+// ---------------------------------------------------------------- files
+//
+// Paths are relative CP932 names ("material/...", "./material/...", with / or \). Reads look in
+// the player's save folder first, then in the shipped data; writes go to the save folder through
+// a temporary file that is synced and renamed into place.
+
+// Reads the whole file; false when it is missing or unreadable.
+bool ReadFile(const char* path, std::vector<std::uint8_t>* out);
+// Replaces the file with data; false (the previous file left whole) on any failure.
+bool WriteFile(const char* path, const void* data, std::size_t size);
+
+// A text file written in one piece: Printf appends ("\n" becomes CR LF on disk), Commit writes.
+class TextWriter {
+ public:
+  void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  bool Commit(const char* path) const;
+  const std::vector<char>& Bytes() const { return bytes_; }
+
+ private:
+  std::vector<char> bytes_;
+};
+
+// Text files for reading. OpenText returns a handle > 0, or 0 when the file cannot be opened.
+int OpenText(const char* path);
+void CloseText(int file);
+// True when nothing but separators (blanks, CR, LF) is left.
+bool AtEnd(int file);
+// Reads the rest of the current line (without its line end) into buf, at most size-1 bytes.
+// False at the end of the file.
+bool ReadLine(int file, char* buf, std::size_t size);
+
+// One destination of ReadFields: an int, a 16-bit int, an unsigned int, a double or a
+// string field whose capacity is known.
+struct Field {
+  enum class Kind { Int32, Int16, UInt32, Double, String } kind;
+  void* target;
+  std::size_t capacity;
+};
+inline Field F(std::int32_t& v) { return {Field::Kind::Int32, &v, 0}; }
+inline Field F(std::int16_t& v) { return {Field::Kind::Int16, &v, 0}; }
+inline Field F(std::uint32_t& v) { return {Field::Kind::UInt32, &v, 0}; }
+inline Field F(double& v) { return {Field::Kind::Double, &v, 0}; }
+template <std::size_t N>
+inline Field F(char (&s)[N]) {
+  return {Field::Kind::String, s, N};
+}
+
+constexpr int kEndOfFile = -1;
+// The scanf-like reader. Fields are separated by runs of blanks, CR and LF (a tab is part of a
+// field). Reads one token per destination: a number that does not parse is consumed, leaves its
+// destination as it was and is not counted; a string longer than its field is cut (always
+// terminated). Returns the number of fields stored, or kEndOfFile when the file ended before
+// the first token.
+int ReadFields(int file, std::initializer_list<Field> fields);
+
+}  // namespace kit

@@ -1,0 +1,134 @@
+// The kit's frame loop, input queries, message box, clock and chance, over the installed backend.
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/encoding.h"
+#include "platform/font.h"
+#include "platform/kit.h"
+#include "platform/pictures.h"
+#include "platform/sound_table.h"
+
+namespace kit {
+namespace detail {
+InputState gInput;
+}  // namespace detail
+
+namespace {
+
+std::unique_ptr<Backend> gBackend;
+WindowConfig gConfig;
+bool gStarted = false;
+bool gClosed = false;
+std::uint64_t gStartTicks = 0;
+std::uint32_t gRandState = 1;
+
+}  // namespace
+
+using detail::gInput;
+
+void InstallBackend(std::unique_ptr<Backend> backend) {
+  if (gStarted) Shutdown();
+  gBackend = std::move(backend);
+  gClosed = false;
+  gInput = InputState{};
+}
+
+Backend* CurrentBackend() { return gBackend.get(); }
+
+void SetWindowed(bool windowed) { gConfig.windowed = windowed; }
+
+void SetScreenMode(int width, int height, int colourBits, int refreshHz) {
+  gConfig.width = width;
+  gConfig.height = height;
+  gConfig.colourBits = colourBits;
+  gConfig.refreshHz = refreshHz;
+}
+
+void SetCaption(const char* text) { gConfig.captionUtf8 = Cp932ToUtf8(text ? text : ""); }
+
+int Start() {
+  if (!gBackend || gConfig.width != kScreenWidth || gConfig.height != kScreenHeight) return -1;
+  if (gStarted) return 0;
+  if (!gBackend->Open(gConfig)) return -1;
+  gBackend->SetTextInput(false);
+  gStarted = true;
+  gClosed = false;
+  gInput = InputState{};
+  gStartTicks = gBackend->Ticks();
+  ClearScreen();
+  return 0;
+}
+
+void Shutdown() {
+  if (!gStarted) return;
+  detail::ReleaseSoundTable();
+  detail::ReleasePictures();
+  detail::CloseFonts();
+  gBackend->ReleaseSounds();
+  gBackend->Close();
+  gStarted = false;
+}
+
+void UseBackBuffer() {}
+
+int ShowFrame() {
+  if (!gStarted || gClosed) return -1;
+  if (!gBackend->Present(Canvas())) gClosed = true;
+  return gClosed ? -1 : 0;
+}
+
+int PumpMessages() {
+  if (!gStarted || gClosed) return 1;
+  if (!gBackend->Pump(gInput)) gClosed = true;
+  return gClosed ? 1 : 0;
+}
+
+void Wait(int ms) {
+  if (gBackend && ms > 0) gBackend->Sleep(ms);
+}
+
+int Millis() { return gBackend ? static_cast<int>(gBackend->Ticks() - gStartTicks) : 0; }
+
+bool KeyDown(int scanCode) { return scanCode >= 0 && scanCode < 256 && gInput.keys[scanCode] != 0; }
+
+void GetKeys(std::uint8_t keys[256]) {
+  for (int i = 0; i < 256; ++i) keys[i] = gInput.keys[i] ? 1 : 0;
+}
+
+void GetMouse(int* x, int* y) {
+  if (x) *x = gInput.mouseX;
+  if (y) *y = gInput.mouseY;
+}
+
+int MouseButtons() { return gInput.buttons; }
+
+int WheelSteps() {
+  int w = gInput.wheel;
+  gInput.wheel = 0;
+  return w;
+}
+
+bool AnyInput() {
+  for (int i = 0; i < 256; ++i) {
+    if (gInput.keys[i] && i != key::kCapsLock && i != key::kKana && i != key::kKanji) return true;
+  }
+  if (gInput.padButtons) return true;
+  return gInput.buttons != 0 && gInput.pointerInside;
+}
+
+void ShowMessage(const char* text, const char* caption) {
+  if (!gBackend) return;
+  gBackend->MessageBox(Cp932ToUtf8(text ? text : ""), Cp932ToUtf8(caption ? caption : ""));
+}
+
+int Rand() {
+  gRandState = gRandState * 214013u + 2531011u;
+  return static_cast<int>((gRandState >> 16) & 0x7FFF);
+}
+
+void SeedRand(std::uint32_t seed) { gRandState = seed; }
+
+std::uint32_t NowSeconds() { return gBackend ? gBackend->WallSeconds() : 0; }
+
+}  // namespace kit

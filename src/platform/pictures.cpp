@@ -1,0 +1,158 @@
+// Pictures: loading (once per path), cutting into tiles, and drawing at natural size.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/kit.h"
+#include "platform/pictures.h"
+#include "platform/store.h"
+
+namespace kit::detail {
+namespace {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint16_t> pixels;
+  bool anyTransparent = false;  // some pixel is 0
+};
+
+std::vector<Picture> gPictures;            // handle h is gPictures[h - 1]
+std::map<std::string, int> gPictureByPath;  // normalized path -> handle
+std::map<std::tuple<std::string, int, int, int, int, int>, std::vector<int>> gTilesByKey;
+
+int AddPicture(Picture p) {
+  p.anyTransparent = std::find(p.pixels.begin(), p.pixels.end(), 0) != p.pixels.end();
+  gPictures.push_back(std::move(p));
+  return static_cast<int>(gPictures.size());
+}
+
+const Picture* Find(int handle) {
+  if (handle <= 0 || handle > static_cast<int>(gPictures.size())) return nullptr;
+  return &gPictures[handle - 1];
+}
+
+// Decodes the file at a normalized path into 565 pixels.
+bool LoadPixels(const std::string& relative, Picture* out) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadStoreFile(relative, &bytes)) return false;
+  Image img;
+  if (!DecodeImage(bytes.data(), bytes.size(), &img)) return false;
+  out->width = img.width;
+  out->height = img.height;
+  out->pixels.resize(static_cast<std::size_t>(img.width) * img.height);
+  const std::uint8_t* s = img.rgba.data();
+  for (std::size_t i = 0; i < out->pixels.size(); ++i, s += 4) {
+    out->pixels[i] = s[3] < 128 ? 0 : To565(s[0], s[1], s[2]);
+  }
+  return true;
+}
+
+}  // namespace
+
+int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
+  Picture p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  return AddPicture(std::move(p));
+}
+
+void ReleasePictures() {
+  gPictures.clear();
+  gPictureByPath.clear();
+  gTilesByKey.clear();
+}
+
+}  // namespace kit::detail
+
+namespace kit {
+
+using namespace detail;
+
+int LoadPicture(const char* path) {
+  std::string rel = NormalizePath(path);
+  if (rel.empty()) return kNoHandle;
+  auto it = gPictureByPath.find(rel);
+  if (it != gPictureByPath.end()) return it->second;
+  Picture p;
+  if (!LoadPixels(rel, &p)) return kNoHandle;
+  int h = AddPicture(std::move(p));
+  gPictureByPath[rel] = h;
+  return h;
+}
+
+int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out) {
+  if (count < 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || out == nullptr) return -1;
+  std::string rel = NormalizePath(path);
+  if (rel.empty()) return -1;
+  int n = std::min(count, cols * rows);
+  auto key = std::make_tuple(rel, count, cols, rows, w, h);
+  auto it = gTilesByKey.find(key);
+  if (it == gTilesByKey.end()) {
+    Picture sheet;
+    if (!LoadPixels(rel, &sheet)) return -1;
+    std::vector<int> handles;
+    handles.reserve(n);
+    for (int i = 0; i < n; ++i) {
+      int tx = (i % cols) * w, ty = (i / cols) * h;
+      Picture tile;
+      tile.width = w;
+      tile.height = h;
+      tile.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+      for (int y = 0; y < h; ++y) {
+        int sy = ty + y;
+        if (sy >= sheet.height) break;
+        for (int x = 0; x < w; ++x) {
+          int sx = tx + x;
+          if (sx >= sheet.width) break;
+          tile.pixels[static_cast<std::size_t>(y) * w + x] = sheet.pixels[static_cast<std::size_t>(sy) * sheet.width + sx];
+        }
+      }
+      handles.push_back(AddPicture(std::move(tile)));
+    }
+    it = gTilesByKey.emplace(key, std::move(handles)).first;
+  }
+  std::copy(it->second.begin(), it->second.end(), out);
+  return 0;
+}
+
+bool PictureSize(int handle, int* width, int* height) {
+  const Picture* p = Find(handle);
+  if (!p) return false;
+  if (width) *width = p->width;
+  if (height) *height = p->height;
+  return true;
+}
+
+void DrawPicture(int x, int y, int handle, bool transparent) {
+  const Picture* p = Find(handle);
+  if (!p) return;
+  int x0 = std::max(x, 0), y0 = std::max(y, 0);
+  int x1 = std::min(x + p->width, kW), y1 = std::min(y + p->height, kH);
+  if (x0 >= x1 || y0 >= y1) return;
+  int n = x1 - x0;
+  bool keyed = transparent && p->anyTransparent;
+  for (int py = y0; py < y1; ++py) {
+    const std::uint16_t* src = p->pixels.data() + static_cast<std::size_t>(py - y) * p->width + (x0 - x);
+    std::uint16_t* dst = gCanvas + py * kW + x0;
+    if (gBlend.on) {
+      for (int i = 0; i < n; ++i) {
+        if (keyed && src[i] == 0) continue;
+        dst[i] = Mix565(dst[i], src[i], gBlend.alpha);
+      }
+    } else if (!keyed) {
+      std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint16_t));
+    } else {
+      for (int i = 0; i < n; ++i) {
+        if (src[i] != 0) dst[i] = src[i];
+      }
+    }
+  }
+}
+
+}  // namespace kit

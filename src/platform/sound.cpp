@@ -1,0 +1,52 @@
+// Sound handles: loading through the store, playing and stopping through the backend.
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/pictures.h"
+#include "platform/sound_table.h"
+#include "platform/store.h"
+
+namespace kit {
+namespace {
+std::vector<int> gSoundIds;  // handle h is gSoundIds[h - 1], the backend's id
+
+int IdOf(int handle) {
+  if (handle <= 0 || handle > static_cast<int>(gSoundIds.size())) return -1;
+  return gSoundIds[handle - 1];
+}
+}  // namespace
+
+namespace detail {
+void ReleaseSoundTable() { gSoundIds.clear(); }
+}  // namespace detail
+
+int LoadSound(const char* path, int buffers) {
+  Backend* b = CurrentBackend();
+  if (!b) return kNoHandle;
+  std::string rel = detail::NormalizePath(path);
+  std::vector<std::uint8_t> bytes;
+  if (rel.empty() || !detail::ReadStoreFile(rel, &bytes)) return kNoHandle;
+  int id = b->LoadSound(bytes, buffers < 1 ? 1 : buffers, rel);
+  if (id < 0) return kNoHandle;
+  gSoundIds.push_back(id);
+  return static_cast<int>(gSoundIds.size());
+}
+
+void PlaySound(int handle, Play mode) {
+  int id = IdOf(handle);
+  if (id >= 0) CurrentBackend()->PlaySound(id, mode == Play::Loop);
+}
+
+void StopSound(int handle) {
+  int id = IdOf(handle);
+  if (id >= 0) CurrentBackend()->StopSound(id);
+}
+
+bool SoundPlaying(int handle) {
+  int id = IdOf(handle);
+  return id >= 0 && CurrentBackend()->SoundPlaying(id);
+}
+
+}  // namespace kit

@@ -1,0 +1,259 @@
+// The game's records and codes, the one GameState object, the global assets, and the loaders of
+// the save texts and the opponent teams.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/kit.h"
+
+// ------------------------------------------------------------------ records
+
+// One player: the hero's squads, the opponent rosters, the special players, the off list and
+// the match's working copies all hold this record and copy it whole.
+struct PlayerRecord {
+  std::int32_t stamina;
+  std::int32_t spare1;  // carried through every file and copy; nothing reads it
+  std::uint32_t age;
+  std::int32_t spare2;  // carried through every file and copy; nothing reads it
+  std::uint32_t contactRight;
+  std::uint32_t contactLeft;
+  std::uint32_t power;
+  std::uint32_t wrist;
+  std::uint32_t battingEye;
+  std::uint32_t speed;
+  std::uint32_t baseRunning;
+  std::uint32_t stealing;
+  std::uint32_t armStrength;
+  std::uint32_t throwingSpeed;
+  std::uint32_t throwingAccuracy;
+  std::uint32_t catching;
+  std::uint32_t firstStep;
+  std::uint32_t catcherLead;
+  std::uint32_t mental;
+  std::uint32_t velocity;  // km/h
+  std::uint32_t pitchPower;
+  std::uint32_t control;  // top of the scale is 1500
+  std::uint32_t sharpness;
+  std::uint32_t quickDelivery;
+  std::int32_t pitchType[7];  // PitchTypeCode per repertoire slot, 0 empty
+  std::int32_t pitchLevel[7];
+  std::int32_t durability;
+  std::int16_t registered;  // 1 registered, 0 development player
+  std::int16_t position;    // PositionCode 1..9
+  std::int16_t squad;       // SquadCode
+  std::int16_t hand;        // HandCode
+  std::int16_t proYears;
+  std::int32_t practice;       // PracticeCode; kSpecialMark marks a special player
+  std::int32_t pictureHandle;  // face picture, set on load, never saved
+  std::int32_t salary;         // 万円
+  std::int32_t draftRank;      // > 0 draft order, < 0 development draft order, 0 none
+  char pictureCode[8];
+  char fullName[32];
+  char shortName[32];
+};
+static_assert(sizeof(PlayerRecord) == 256);
+
+// The season statistics of one first-squad slot.
+struct StatsRecord {
+  std::uint16_t atBats;
+  std::uint16_t hits;
+  std::uint16_t runsBattedIn;
+  std::uint16_t doubles;
+  std::uint16_t triples;
+  std::uint16_t homeRuns;
+  std::uint16_t strikeouts;
+  std::uint16_t walks;
+  std::uint16_t runsAllowed;
+  std::uint16_t hitsAllowed;
+  std::uint16_t pitcherStrikeouts;
+  std::uint16_t walksAllowed;
+  std::uint16_t stolenBases;     // memory only
+  std::uint16_t caughtStealing;  // memory only
+  double inningsPitched;         // tenths notation: .3 per out
+};
+static_assert(sizeof(StatsRecord) == 40);
+
+struct CoachRecord {
+  std::int16_t squad;  // SquadCode, from the line number in the coaches file
+  std::int16_t age;
+  std::int32_t manManagement;
+  std::int32_t coachingSkill;
+  std::int32_t salary;
+  char pictureCode[8];
+  char fullName[32];
+  char shortName[32];
+};
+static_assert(sizeof(CoachRecord) == 88);
+
+// ------------------------------------------------------------------ codes
+
+enum PositionCode : int {
+  kPitcher = 1, kCatcher = 2, kFirstBase = 3, kSecondBase = 4, kThirdBase = 5,
+  kShortstop = 6, kLeftField = 7, kCenterField = 8, kRightField = 9, kDesignatedHitter = 10,
+};
+enum SquadCode : int { kFirstSquad = 1, kSecondSquad = 2, kThirdSquad = 3 };
+enum HandCode : int { kRightHanded = 0, kLeftHanded = 1 };
+enum PitchTypeCode : int {
+  kNoPitch = 0, kSlider = 1, kCurve = 2, kFork = 3, kSinker = 4, kShoot = 5,
+  kTwoSeam = 6, kChangeUp = 7, kKnuckle = 8,
+};
+enum PracticeCode : int {
+  kPracticeGeneral = 0, kPracticeVelocity = 1, kPracticePitchPower = 2, kPracticeControl = 3,
+  kPracticeQuickDelivery = 5, kPracticeSharpness = 6, kPracticeMental = 7, kPracticeBatting = 8,
+  kPracticeRunning = 9, kPracticeThrowing = 10, kPracticeFielding = 11, kPracticeCatcherLead = 12,
+  kPracticeStrength = 13, kPracticePitchDrillFirst = 15, kPracticePitchDrillLast = 22,
+  kPracticeAllPitches = 23, kSpecialMark = 255,
+};
+enum FacingCode : int { kFacingUp = 0, kFacingLeft = 1, kFacingDown = 2, kFacingRight = 3 };
+enum MatchMode : int { kMatchSkip = 0, kMatchWatch = 1, kMatchSuperSkip = 2 };
+
+// Labels the game shows for the codes (index by code; entry 0 unused where codes start at 1).
+extern const char* const kPositionLabels[11];       // "投手" .. "ＤＨ"
+extern const char* const kPositionShortLabels[11];  // "投" .. "右", "" for the DH
+extern const char* const kSquadLabels[4];           // "", "一軍", "二軍", "三軍"
+extern const char* const kHandLabels[2];            // "右", "左"
+extern const char* const kPitchTypeLabels[9];       // "", "スライダー" .. "ナックル"
+
+// ------------------------------------------------------------------ capacities
+
+constexpr int kFirstSquadSlots = 31;   // 28 ordinary + 3 special
+constexpr int kFirstSquadOrdinary = 28;
+constexpr int kFirstSpecialSlot = 28;
+constexpr int kFarmSquadSlots = 100;
+constexpr int kCpuRosterSize = 14;
+constexpr int kStatsRecords = 150;
+constexpr int kStoryFlags = 19;
+constexpr int kNpcSlots = 28;
+constexpr int kLayerRows = 80;
+constexpr int kLayerColumns = 100;
+constexpr int kTileCount = 480;
+constexpr int kEventCount = 15;
+constexpr int kHeroNameBytes = 18;
+
+// ------------------------------------------------------------------ the game state
+
+// The whole game while it runs. The entry point owns the one instance; every screen but the
+// title menu works on it in place.
+struct GameState {
+  // 1. Adventure pictures.
+  int imgAdventureBack, imgTeamBack, imgPracticeIcons, imgSurprise, imgSecretary, imgSpeechBox;
+  int imgEvent, imgWorldMap, imgTradePartner1, imgTradePartner2, imgTradePartner3, imgThugsCutin;
+  int imgPicture1, imgPicture2, imgPicture3, imgPicture4, imgPicture5;
+  int imgShade, imgBrainwash, imgHumanWall, imgClear;
+  int imgEventListBack, imgEventListButton1, imgEventListButton2;
+
+  // 2. Character sheets: walking frames (32 x 32) and faces (96 x 96) per actor.
+  int walkActor0[21], walkActor1[21], walkActor5[21], walkActor8[21], walkActor9[21], walkActor19[21];
+  int walkActor2[12], walkActor3[12], walkActor4[12], walkActor6[12], walkActor7[12], walkActor10[12];
+  int walkActor21[12], walkActor22[12], walkActor23[12], walkActor40[12], walkActor46[12];
+  int walkActor20[12], walkActor15[12], walkActor16[12], walkActor17[12], walkActor50[12];
+  int walkActor14[12], walkActor38[12];
+  int faceActor0[16], faceActor1[16], faceActor5[16], faceActor8[16], faceActor9[16];
+  int faceActor21[16], faceActor40[16], faceActor46[16], faceActor19[16], faceActor20[16];
+  int faceActor15[16], faceActor16[16], faceActor17[16], faceActor50[16], faceActor14[16];
+  int faceActor38[16];
+  int faceActor2[8], faceActor3[8], faceActor4[8], faceActor6[8], faceActor7[8], faceActor10[8];
+  int faceActor22[8], faceActor23[8];
+
+  // 3. Cut-ins, one per actor (see the constructor for the actor of each entry).
+  int cutins[16];
+
+  // 4. Adventure sounds, by the index constants below.
+  int sounds[20];
+
+  // 5. The current map's tiles.
+  int tileHandles[kTileCount];
+
+  // 6. Adventure state.
+  std::int32_t currentMap;
+  std::int32_t money;  // 万円, signed, no lower bound
+  std::int32_t storyFlags[kStoryFlags];
+  std::int32_t heroX, heroY;
+  std::int32_t startX, startY;
+  std::int32_t npcOffsetX[kNpcSlots], npcOffsetY[kNpcSlots];
+  std::uint8_t startFacing;
+  std::int32_t isMoving;
+  std::int32_t stepDx, stepDy;
+  std::int32_t stepCount;
+
+  // 7. Map layers, [row][column].
+  std::int32_t tileLayer[kLayerRows][kLayerColumns];
+  std::int32_t collisionLayer[kLayerRows][kLayerColumns];
+
+  // 8. Team state.
+  std::uint8_t facing;
+  std::int32_t firstSquadCount, secondSquadCount, thirdSquadCount;
+  std::int32_t year, month, day;
+  std::int32_t lineupPositions[10];
+  std::int32_t matchMode;
+  std::int32_t ourRuns, oppRuns;
+  std::int32_t secondOurRuns, secondOppRuns, thirdOurRuns, thirdOppRuns;
+
+  // 9. Squads and rosters.
+  PlayerRecord firstSquad[kFirstSquadSlots];
+  PlayerRecord secondSquad[kFarmSquadSlots];
+  PlayerRecord thirdSquad[kFarmSquadSlots];
+  PlayerRecord cpuFirstSquad[kCpuRosterSize];
+  PlayerRecord cpuSecondSquad[kCpuRosterSize];
+  PlayerRecord cpuThirdSquad[kCpuRosterSize];
+
+  // 10. Season statistics; record k belongs to firstSquad slot k.
+  StatsRecord seasonStats[kStatsRecords];
+
+  // 11.
+  std::int32_t cpuFirstSquadCount, cpuSecondSquadCount, cpuThirdSquadCount;
+
+  // 12. Pitchers used in the current match: [0] the hero's side, [1] the opponent.
+  PlayerRecord usedPitchers[2][19];
+
+  // 13. Off list and special players.
+  PlayerRecord offList[3];
+  std::int32_t specialCount;
+  std::int32_t offListCount;
+
+  // 14. Coaches: 0..2 first squad, 3..5 second, 6..8 third (batting, pitching, fielding-running).
+  CoachRecord coaches[9];
+
+  // 15. Team file header, win and loss counters, hero name.
+  char teamHeader1[64];
+  char teamHeader2[16];
+  std::int32_t firstWins, firstLosses, secondWins, secondLosses, thirdWins, thirdLosses;
+  char heroName[20];
+  std::int32_t heroNameLength;
+
+  // 16. Event-seen flags and the conversion gate.
+  std::uint8_t eventSeen[kEventCount];
+  std::uint8_t convertEnabled;
+
+  // Sets the defaults, loads the adventure pictures, sheets, cut-ins and sounds, and reads the
+  // adventure save (a missing one is reported and the defaults kept).
+  GameState();
+};
+
+// Indexes into GameState::sounds.
+enum AdventureSound : int {
+  kSndTalk = 0, kSndDoorOpen = 1, kSndDoorClose = 2, kSndNotice = 3, kSndPowerUp = 4,
+  kSndClapping = 5, kSndCutter = 6, kBgmThugsCutin = 7, kBgmSinano = 8, kBgmTw055 = 9,
+  kBgmChocolate = 10, kBgmOutdoor = 11, kBgmIndoor = 12, kBgmClosedSquare = 13,
+  kBgmShipJourney = 14, kBgmCatalogue = 15, kBgmRivalMatch = 16, kBgmFactionMatch = 17,
+  kBgmDragonDance = 18, kBgmTeamHub = 19,
+};
+
+// ------------------------------------------------------------------ global assets
+
+// Pictures, sounds and fonts loaded once at start-up and used by every screen.
+struct GlobalAssets {
+  int imgToveBack = -1, imgMenuBack = -1, imgLineupBack = -1, imgLineupEditBack = -1;
+  int imgGround = -1, imgPitcher = -1, imgBatter = -1;
+  int imgBaseEmpty = -1, imgBase1 = -1, imgBase2 = -1, imgBase3 = -1;
+  int imgBase12 = -1, imgBase13 = -1, imgBase23 = -1, imgBase123 = -1;
+  int imgForestBack = -1, imgResultBack = -1, imgResultDetailBack = -1, imgBall = -1;
+  int imgTacticsMenu = -1, imgBillowsBack = -1, imgHit1 = -1, imgHit2 = -1, imgHit3 = -1;
+  int imgPramBack = -1;
+  int sndClick = -1, sndSwingMiss = -1, sndHit = -1, sndFoul = -1, sndHomeRun = -1;
+  int sndCatch = -1, sndPitcherChange = -1, bgmOpening = -1;
+  int fontDefault16 = -1, fontPop30 = -1, fontDefault20 = -1, fontDefault12 = -1;
+  int fontDefault16Thick = -1;
+  std::int32_t bootCount = 0;
+};
+extern GlobalAssets gAssets;
