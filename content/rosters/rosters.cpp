@@ -1,0 +1,7 @@
+// Content module: rosters.
+#include "generator.h"
+
+namespace content {
+void GenerateRosters(Output&) {}
+std::vector<InventoryItem> RosterInventory() { return {}; }
+}  // namespace content

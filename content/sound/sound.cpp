@@ -1,0 +1,7 @@
+// Content module: sound.
+#include "generator.h"
+
+namespace content {
+void GenerateSounds(Output&) {}
+std::vector<InventoryItem> SoundInventory() { return {}; }
+}  // namespace content

@@ -1,0 +1,63 @@
+// Test helpers: temporary folders, fixtures, the headless kit.
+#include "support/test_support.h"
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/kit.h"
+
+namespace testing_support {
+
+TempDir::TempDir() {
+  char pattern[] = "/tmp/hakkyu-test-XXXXXX";
+  char* p = ::mkdtemp(pattern);
+  if (!p) throw std::runtime_error("mkdtemp failed");
+  path_ = p;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void WriteFixture(const std::string& root, const std::string& relative, const std::string& bytes) {
+  std::filesystem::path p = std::filesystem::path(root) / relative;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadFixture(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot, kit::headless::Script script) {
+  backend_ = kit::headless::InstallHeadless(std::move(script));
+  kit::SetStoreRoots(shippedRoot, saveRoot);
+  kit::SetWindowed(true);
+  kit::SetScreenMode(1024, 768, 16, 60);
+  kit::Start();
+  kit::SeedRand(1);
+}
+
+HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
+
+std::string ShippedData() { return HAKKYU_DATA_DIR; }
+
+std::string FramesFolder() {
+  std::string dir = std::string(HAKKYU_BUILD_DIR) + "/frames";
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,50 @@
+// Helpers shared by the tests: temporary folders, fixture files, the headless kit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+
+namespace testing_support {
+
+// A fresh folder under /tmp, removed with everything in it when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Writes bytes to root/relative (UTF-8), making folders.
+void WriteFixture(const std::string& root, const std::string& relative, const std::string& bytes);
+std::string ReadFixture(const std::string& path);
+bool Exists(const std::string& path);
+
+// UTF-8 text from a u8"" literal (game strings in tests are CP932; logs are UTF-8).
+inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
+
+// Installs a headless backend over the given roots, starts the kit (window 1024 x 768) and
+// seeds the generator with 1. The kit is shut down by the destructor.
+class HeadlessKit {
+ public:
+  explicit HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot,
+                       kit::headless::Script script = {});
+  ~HeadlessKit();
+  kit::headless::HeadlessBackend& Backend() { return *backend_; }
+
+ private:
+  kit::headless::HeadlessBackend* backend_;
+};
+
+// The shipped data the build generated (bin/data), and a folder under build/ for key frames.
+std::string ShippedData();
+std::string FramesFolder();
+
+}  // namespace testing_support
