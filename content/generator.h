@@ -49,6 +49,17 @@ struct InventoryItem {
 // Every file the generator writes, as the modules declare them.
 std::vector<InventoryItem> Inventory();
 
+// A player face the art module must paint: the picture code of a roster line (the file
+// material/ad/adplayer/<code>.jpg) and the colours of the player's team.
+struct FaceRequest {
+  std::string pictureCode;
+  std::uint32_t capRgb = 0x203060;      // 0xRRGGBB
+  std::uint32_t uniformRgb = 0xF0F0F0;  // 0xRRGGBB
+  std::uint32_t seed = 0;               // varies skin, hair and features
+};
+// Every picture code the shipped team files use (the rosters module knows them).
+std::vector<FaceRequest> RosterFaces();
+
 // The modules. Each writes its files through out and declares them in its inventory.
 void GenerateArt(Output& out);
 std::vector<InventoryItem> ArtInventory();

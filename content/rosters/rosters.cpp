@@ -4,4 +4,5 @@
 namespace content {
 void GenerateRosters(Output&) {}
 std::vector<InventoryItem> RosterInventory() { return {}; }
+std::vector<FaceRequest> RosterFaces() { return {}; }
 }  // namespace content
