@@ -27,6 +27,9 @@ class Output {
   // Content sources shipped in the repository (content/), for modules that read text art.
   const std::string& SourceRoot() const { return sourceRoot_; }
   const std::string& DataRoot() const { return dataRoot_; }
+  const std::string& ReviewRoot() const { return reviewRoot_; }
+  // Counts a failure that is no write (a faulty source, say) and reports it on stderr.
+  void Fail(const std::string& message);
   int Failures() const { return failures_; }
 
  private:
