@@ -159,6 +159,7 @@ class Parser {
         return false;
       }
     }
+    CentreOffsets();
     return true;
   }
 
@@ -275,7 +276,7 @@ class Parser {
     FillCareer(p, o, hash);
     if (strength_ > 0) {
       // Balance the quick result: every player of a squad sums to its target, within +-50.
-      const std::int64_t jitter = static_cast<std::int64_t>(hash % 101) - 50;
+      const std::int64_t jitter = static_cast<std::int64_t>(hash % 91) - 45;
       std::int64_t mental = strength_ + jitter - StrengthWithoutMental(p);
       // A strong player makes room by giving up free values he never uses in a match.
       std::uint32_t* freeFields[3] = {&p.control, &p.pitchPower, &p.catching};
@@ -287,11 +288,12 @@ class Parser {
           mental += step;
         }
       }
-      if (mental < 0) {
+      if (mental < 50) {
         *why = "abilities exceed the squad's strength target";
         return false;
       }
       p.mental = static_cast<std::uint32_t>(mental);
+      offsets_.push_back({squad_, strength_, out_->players.size(), jitter});
     } else {
       p.mental = 500;
     }
@@ -416,6 +418,28 @@ class Parser {
     return true;
   }
 
+  // The offsets of one squad average zero, so that a squad and its CPU opponent, balanced to the
+  // same target, are even on the mean and differ only player by player.
+  void CentreOffsets() {
+    for (const Offset& group : offsets_) {
+      std::int64_t sum = 0, n = 0;
+      for (const Offset& o : offsets_) {
+        if (o.squad == group.squad && o.strength == group.strength) {
+          sum += o.value;
+          ++n;
+        }
+      }
+      const std::int64_t mean = (sum >= 0 ? sum + n / 2 : sum - n / 2) / n;
+      out_->players[group.player].mental = static_cast<std::uint32_t>(out_->players[group.player].mental - mean);
+    }
+  }
+
+  struct Offset {
+    int squad, strength;
+    std::size_t player;
+    std::int64_t value;
+  };
+  std::vector<Offset> offsets_;
   std::string name_;
   Source* out_;
   int tier_ = 0;
