@@ -73,6 +73,7 @@ struct FontState {
   std::vector<std::unique_ptr<Style>> styles;
   std::vector<Style*> fonts;  // fonts[id - firstId]
   int firstId = 1;
+  std::optional<std::optional<FaceFile>> defaultFace;  // resolved once
 
   void DropFaces() {
     for (auto& [key, face] : faces) {
@@ -155,9 +156,14 @@ std::optional<FaceFile> MatchFamily(const std::string& family, int weight, int m
 
 // The default face: IPAGothic, else any Japanese face, else any face at all.
 std::optional<FaceFile> DefaultFace() {
-  if (auto f = MatchFamily("IPAGothic", -1, 0)) return f;
-  if (auto f = MatchFamily("", -1, 0, "sans-serif:lang=ja")) return f;
-  return MatchFamily("", -1, 0, "sans-serif");
+  FontState& s = State();
+  if (!s.defaultFace) {
+    std::optional<FaceFile> f = MatchFamily("IPAGothic", -1, 0);
+    if (!f) f = MatchFamily("", -1, 0, "sans-serif:lang=ja");
+    if (!f) f = MatchFamily("", -1, 0, "sans-serif");
+    s.defaultFace = f;
+  }
+  return *s.defaultFace;
 }
 
 // The title face: a heavy rounded pop face. The rounded Motoya face, thickened by about a tenth
@@ -313,6 +319,11 @@ int OpenFont(const std::string& faceUtf8, int size, int thickness) {
   if (size < 1 || size > kMaxSize) return -1;
   if (thickness < 2) thickness = -1;
   std::optional<FaceChoice> choice = ResolveFace(faceUtf8);
+  if (choice && !OpenFace(choice->file, size)) {
+    // A file fontconfig lists but FreeType cannot read: the default face takes its place.
+    std::optional<FaceFile> def = DefaultFace();
+    choice = def ? std::optional<FaceChoice>(FaceChoice{*def, 0, false}) : std::nullopt;
+  }
   if (!choice || !OpenFace(choice->file, size)) return -1;
   FontState& s = State();
   Style* style = nullptr;

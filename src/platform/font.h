@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+// Like all of the kit's drawing, this layer is used from one thread.
 namespace kit::detail {
 
 struct Glyph {
