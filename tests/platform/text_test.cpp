@@ -19,13 +19,13 @@ namespace {
 using testing_support::HeadlessKit;
 
 // The game's five fonts, in the order it makes them.
-struct FontSpec {
+struct FontCase {
   const char* label;
   const char* face;
   int size;
   int thickness;
 };
-const FontSpec kGameFonts[] = {
+const FontCase kGameFonts[] = {
     {"default16", nullptr, 16, kit::kDefaultThickness},
     {"pop30", "HG創英角ﾎﾟｯﾌﾟ体", 30, kit::kDefaultThickness},
     {"default20", "ＭＳ ゴシック", 20, kit::kDefaultThickness},
@@ -34,7 +34,7 @@ const FontSpec kGameFonts[] = {
 };
 
 // Characters of the game's texts that a face may lack: each must be drawn from somewhere.
-const char* const kSpecials[] = {"→", "◆", "★", "【", "】", "…", "×", "！", "？", "１", "９", "Ａ", "ｚ",
+const char* const kSymbols[] = {"→", "◆", "★", "【", "】", "…", "×", "！", "？", "１", "９", "Ａ", "ｚ",
                                  "↑", "↓", "※", "○", "●", "■", "ﾍ", "ﾞ", "ｰ", "ｽ", "ﾗ", "ﾝ", "ﾆ", "ｸ", "ﾟ"};
 
 struct Box {
@@ -69,7 +69,7 @@ std::vector<std::uint16_t> Snapshot() { return {kit::Canvas(), kit::Canvas() + k
 class TextTest : public ::testing::Test {
  protected:
   void SetUp() override { kit::ClearScreen(); }
-  int Make(const FontSpec& f) {
+  int Make(const FontCase& f) {
     int h = kit::MakeFont(f.face, f.size, f.thickness);
     EXPECT_GT(h, 0) << f.label;
     return h;
@@ -210,24 +210,24 @@ TEST_F(TextTest, FormattingMatchesPlainText) {
   EXPECT_EQ(format("%s", longText.c_str()), plain(longText));  // longer than the stack buffer
 }
 
-// Every special character renders ink inside its cell in every game font and in a face that
+// Every symbol and half-width kana renders ink inside its cell in every game font and in a face that
 // lacks many of them (taken glyph by glyph from the default face).
-TEST_F(TextTest, SpecialCharactersHaveInk) {
-  std::vector<FontSpec> fonts(std::begin(kGameFonts), std::end(kGameFonts));
+TEST_F(TextTest, SymbolsAndKanaHaveInk) {
+  std::vector<FontCase> fonts(std::begin(kGameFonts), std::end(kGameFonts));
   fonts.push_back({"mplus-black20", "M PLUS 1 Black", 20, kit::kDefaultThickness});
-  for (const FontSpec& spec : fonts) {
-    int f = Make(spec);
-    for (const char* s : kSpecials) {
+  for (const FontCase& fontCase : fonts) {
+    int f = Make(fontCase);
+    for (const char* s : kSymbols) {
       kit::ClearScreen();
       kit::DrawText(200, 200, s, 0xFFFF, f);
       int w = kit::TextWidth(s, f);
       Box b = InkAll();
-      ASSERT_FALSE(b.Empty()) << spec.label << " " << kit::Cp932ToUtf8(s);
-      int slack = spec.size / 4;
-      EXPECT_GE(b.left, 200 - slack) << spec.label << " " << kit::Cp932ToUtf8(s);
-      EXPECT_LE(b.right, 200 + w + slack) << spec.label << " " << kit::Cp932ToUtf8(s);
-      EXPECT_GE(b.top, 200 - slack) << spec.label << " " << kit::Cp932ToUtf8(s);
-      EXPECT_LE(b.bottom, 200 + spec.size + slack) << spec.label << " " << kit::Cp932ToUtf8(s);
+      ASSERT_FALSE(b.Empty()) << fontCase.label << " " << kit::Cp932ToUtf8(s);
+      int slack = fontCase.size / 4;
+      EXPECT_GE(b.left, 200 - slack) << fontCase.label << " " << kit::Cp932ToUtf8(s);
+      EXPECT_LE(b.right, 200 + w + slack) << fontCase.label << " " << kit::Cp932ToUtf8(s);
+      EXPECT_GE(b.top, 200 - slack) << fontCase.label << " " << kit::Cp932ToUtf8(s);
+      EXPECT_LE(b.bottom, 200 + fontCase.size + slack) << fontCase.label << " " << kit::Cp932ToUtf8(s);
     }
   }
 }
@@ -363,19 +363,19 @@ TEST(TextNoBackend, DrawsWithoutAStartedKit) {
   EXPECT_LE(b.right, 5 + kit::TextWidth("白球オーナー道！", f) + 2);
 }
 
-// A sheet of the five fonts and the special characters, for a person to look at.
+// A sheet of the five fonts and the symbols, for a person to look at.
 TEST_F(TextTest, SheetOfFonts) {
   kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0xFFFF);
-  std::string specials;
-  for (const char* s : kSpecials) specials += s;
+  std::string symbols;
+  for (const char* s : kSymbols) symbols += s;
   int y = 10;
-  for (const FontSpec& spec : kGameFonts) {
-    int f = Make(spec);
-    kit::DrawText(10, y, spec.label, 0xF800, Make(kGameFonts[3]));
+  for (const FontCase& fontCase : kGameFonts) {
+    int f = Make(fontCase);
+    kit::DrawText(10, y, fontCase.label, 0xF800, Make(kGameFonts[3]));
     y += 14;
     kit::DrawText(10, y, "はじめから つづきから 投手交代 ﾍﾞｰｽﾗﾝﾆﾝｸﾞ 123 abc ＡＢＣ", 0, f);
-    kit::DrawText(10, y + spec.size + 2, specials.c_str(), 0x001F, f);
-    y += 2 * spec.size + 12;
+    kit::DrawText(10, y + fontCase.size + 2, symbols.c_str(), 0x001F, f);
+    y += 2 * fontCase.size + 12;
   }
   int f20 = Make(kGameFonts[2]);
   kit::FillRect(60, y, 900, y + 130, 0x1af0e6);
