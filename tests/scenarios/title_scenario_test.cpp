@@ -76,8 +76,9 @@ TEST_F(TitleScenario, StartUpReachesTheTitleWithItsMusicAndNoMessage) {
   // The title: "はじめから" highlighted over the menu picture.
   EXPECT_EQ(Px(52, 52), 0x00FF);
   EXPECT_EQ(Px(52, 127), 0x1970);
-  EXPECT_EQ(Px(600, 600), kit::To565(shell_fixtures::kMenuBack[0], shell_fixtures::kMenuBack[1],
-                                     shell_fixtures::kMenuBack[2]));
+  std::uint8_t rgb[3];
+  kit::From565(Px(600, 600), &rgb[0], &rgb[1], &rgb[2]);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(rgb[c], shell_fixtures::kMenuBack[c], 12) << c;  // JPEG is lossy
 }
 
 // Down twice and Enter open the catalogue; its back button returns to a title that starts
