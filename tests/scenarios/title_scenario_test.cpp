@@ -54,7 +54,10 @@ GameRun RunOn(const std::string& shipped, const std::string& save, Script script
 class TitleScenario : public ::testing::Test {
  protected:
   TempDir shipped, save;
-  void SetUp() override { shell_fixtures::WriteShellData(shipped.Path()); }
+  void SetUp() override {
+    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+    shell_fixtures::WriteShellData(shipped.Path());
+  }
 };
 
 const std::string kTitleMusic = "loop " + Sound("opening");

@@ -53,6 +53,9 @@ class EventCatalogueTest : public ::testing::Test {
   static TempDir* shipped;
   TempDir save;
   std::unique_ptr<HeadlessKit> kitOn;
+  void SetUp() override {
+    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+  }
 
   // Runs the catalogue with the given flags; the kit stays up for the checks. A script that
   // does not leave ends with the window's close at frame 40.

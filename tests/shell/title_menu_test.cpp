@@ -35,6 +35,9 @@ class TitleMenuTest : public ::testing::Test {
   static TempDir* shipped;
   TempDir save;
   std::unique_ptr<HeadlessKit> kitOn;
+  void SetUp() override {
+    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+  }
 
   // Runs the menu on the script; the kit stays up for the checks.
   int Run(Script script) {

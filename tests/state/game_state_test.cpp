@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "state/state.h"
 #include "support/test_support.h"
 
@@ -151,6 +152,41 @@ TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{kSaveMessage}));
     ExpectDefaults(*s);
   }
+}
+
+// Character sheets are cut by their actor's table row; entries the cut does not fill stay -1.
+TEST_F(GameStateTest, SheetsAreCutIntoTheirFrames) {
+  auto encode = [](int w, int h, bool png) {
+    kit::Image img;
+    img.width = w;
+    img.height = h;
+    img.rgba.assign(static_cast<std::size_t>(w) * h * 4, 180);
+    std::vector<std::uint8_t> out;
+    bool ok = png ? kit::EncodePng(img, false, &out) : kit::EncodeJpeg(img, 90, &out);
+    return ok ? std::string(out.begin(), out.end()) : std::string();
+  };
+  const std::string walk8 = encode(96, 128, true);  // 3 x 4 frames of 32
+  if (walk8.empty()) GTEST_SKIP() << "picture codecs not built";
+  WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/$Actor8.png"), walk8);
+  WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/Actor2.png"), encode(384, 192, true));  // 4 x 2 of 96
+  WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/cutin_14.jpg"), encode(16, 16, false));
+  WriteFixture(shipped.Path(), U8(u8"material/ad/画像/イベントリスト.png"), encode(8, 8, true));
+  auto s = Construct();
+  for (int i = 0; i < 12; ++i) {
+    int w = 0, h = 0;
+    EXPECT_TRUE(kit::PictureSize(s->walkActor8[i], &w, &h)) << i;
+    EXPECT_EQ(w, 32);
+    EXPECT_EQ(h, 32);
+  }
+  for (int i = 12; i < 21; ++i) EXPECT_EQ(s->walkActor8[i], kit::kNoHandle) << i;
+  int w = 0, h = 0;
+  EXPECT_TRUE(kit::PictureSize(s->faceActor2[7], &w, &h));
+  EXPECT_EQ(w, 96);
+  EXPECT_EQ(s->faceActor8[0], kit::kNoHandle);  // no face sheet for actor 8
+  EXPECT_GT(s->cutins[15], 0);                  // entry 15 is actor 14's
+  EXPECT_EQ(s->cutins[14], kit::kNoHandle);
+  EXPECT_GT(s->imgEventListBack, 0);
+  EXPECT_EQ(s->imgEventListButton1, kit::kNoHandle);
 }
 
 TEST_F(GameStateTest, NewGameResetsOnlyTheAdventureState) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "save_fixtures.h"
 #include "state/state.h"
 #include "support/test_support.h"
@@ -184,6 +185,20 @@ TEST_F(OpponentTest, AShortFileKeepsThePreviousPlayersInTheSlotsItDoesNotReach) 
   EXPECT_STREQ(s->cpuFirstSquad[13].fullName, "柊13");
   EXPECT_EQ(s->cpuFirstSquad[12].proYears, 62);
   EXPECT_EQ(s->cpuFirstSquad[12].pictureHandle, kit::kNoHandle);  // no face file
+}
+
+TEST_F(OpponentTest, EachPlayerGetsHisFace) {
+  kit::Image img;
+  img.width = img.height = 4;
+  img.rgba.assign(64, 90);
+  std::vector<std::uint8_t> jpg;
+  if (!kit::EncodeJpeg(img, 90, &jpg)) GTEST_SKIP() << "picture codecs not built";
+  WriteFixture(dir.Path(), "material/ad/adplayer/o3.jpg", std::string(jpg.begin(), jpg.end()));
+  WriteFixture(dir.Path(), U8(u8"material/ad/save/モブチーム4.txt"), Team(14, "モ"));
+  ASSERT_TRUE(LoadOpponentTeam(*s, 5));
+  EXPECT_STREQ(s->cpuFirstSquad[3].pictureCode, "o3");
+  EXPECT_GT(s->cpuFirstSquad[3].pictureHandle, 0);
+  EXPECT_EQ(s->cpuFirstSquad[4].pictureHandle, kit::kNoHandle);
 }
 
 TEST_F(OpponentTest, ThePennantOpponentPutsTheSpecialPlayersBack) {

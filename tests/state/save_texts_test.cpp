@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image.h"
 #include "save_fixtures.h"
 #include "state/state.h"
 #include "support/test_support.h"
@@ -207,6 +208,30 @@ TEST_F(SaveTextsTest, ASpecialPlayerInTheTeamFileIsPutBack) {
   EXPECT_STREQ(s->firstSquad[28].fullName, "特");
   EXPECT_EQ(s->specialCount, 1);
   EXPECT_EQ(s->offListCount, 0);
+}
+
+// The faces of every filed player and of the special players; a missing face leaves -1.
+TEST_F(SaveTextsTest, FacesAreLoadedForTheFiledAndSpecialPlayers) {
+  kit::Image img;
+  img.width = img.height = 4;
+  img.rgba.assign(64, 200);
+  std::vector<std::uint8_t> jpg;
+  if (!kit::EncodeJpeg(img, 90, &jpg)) GTEST_SKIP() << "picture codecs not built";
+  for (const char* code : {"f1", "f2", "sp"}) {
+    testing_support::WriteFixture(shipped.Path(), std::string("material/ad/adplayer/") + code + ".jpg",
+                                  std::string(jpg.begin(), jpg.end()));
+  }
+  SaveSet set;
+  set.team = "頭1 頭2\r\n" + PlayerLineText("甲", 1, 0, "f1") + PlayerLineText("乙", 2, 0, "f2") +
+             PlayerLineText("丙", 3, 0, "none");
+  set.specials = PlayerLineText("特", 1, 255, "sp");
+  ASSERT_TRUE(Load(set));
+  EXPECT_GT(s->firstSquad[0].pictureHandle, 0);
+  EXPECT_GT(s->secondSquad[0].pictureHandle, 0);
+  EXPECT_NE(s->firstSquad[0].pictureHandle, s->secondSquad[0].pictureHandle);
+  EXPECT_EQ(s->thirdSquad[0].pictureHandle, kit::kNoHandle);
+  EXPECT_GT(s->firstSquad[28].pictureHandle, 0);
+  EXPECT_EQ(s->cpuFirstSquad[0].pictureHandle, 0);  // the opponents' faces are loaded before matches
 }
 
 }  // namespace
