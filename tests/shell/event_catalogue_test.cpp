@@ -86,7 +86,7 @@ TEST_F(EventCatalogueTest, WithNoFlagTheListStaysEmptyWhateverScrolls) {
   Run(script, {{3, 2}});  // a flag of 2 is not a seen event
   EXPECT_EQ(Count(200, 40, 900, 720), 0);
   EXPECT_EQ(kitOn->Backend().Frame(), 40);
-  // The upper arrow is drawn while hovered, with its label-less button and the back button.
+  // The upper arrow shows while hovered; the back button is idle.
   EXPECT_EQ(kit::Canvas()[60 * 1024 + 940], kit::To565(250, 40, 40));
   EXPECT_EQ(kit::Canvas()[20 * 1024 + 20], 0x7FFFD4 & 0xFFFF);
   kit::headless::DumpCanvas(testing_support::FramesFolder() + "/event_catalogue.png");
