@@ -53,8 +53,8 @@ void LimitScans(j_common_ptr cinfo) {
   }
 }
 
-// Working memory libjpeg may take (its whole-picture buffer of a progressive file). Sequential
-// files need very little; this refuses a lying header of a progressive one before it is met.
+// Working memory libjpeg may take: its whole-picture buffer of a progressive or multi-scan file
+// is the only large one. This bounds what an arithmetic-coded header can make it allocate.
 constexpr long kMaxWorkBytes = 256L << 20;
 
 // Decodes into out, growing it a row at a time so a header that promises more rows than the
@@ -70,6 +70,15 @@ bool Decode(j_decompress_ptr cinfo, ErrorManager* err, jpeg_progress_mgr* progre
   if (cinfo->image_width == 0 || cinfo->image_height == 0 || cinfo->image_width > static_cast<JDIMENSION>(kMaxImageSide) ||
       cinfo->image_height > static_cast<JDIMENSION>(kMaxImageSide)) {
     return false;
+  }
+  // With Huffman coding every 8 x 8 block costs at least one bit (its DC code), so a header
+  // promising more blocks than the rest of the file has bits is refused before libjpeg sets up
+  // its buffers (a progressive file's whole-picture buffer among them). Arithmetic coding has no
+  // such floor; there the working-memory cap above applies.
+  if (!cinfo->arith_code) {
+    const std::uint64_t blocks =
+        static_cast<std::uint64_t>(cinfo->comp_info[0].width_in_blocks) * cinfo->comp_info[0].height_in_blocks;
+    if (blocks > static_cast<std::uint64_t>(cinfo->src->bytes_in_buffer) * 8) return false;
   }
   switch (cinfo->jpeg_color_space) {
     case JCS_GRAYSCALE:

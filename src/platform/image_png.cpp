@@ -86,6 +86,9 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Image* out) {
   MemoryReader reader{data, size, 0};
   png_set_read_fn(png, &reader, ReadFromMemory);
   png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  // Only IHDR, PLTE, tRNS, IDAT and IEND make pixels; every other chunk (text, profiles,
+  // gamma) is skipped unread, so none can allocate what its length claims or refuse a picture.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
 
   bool ok = false;
   Header h{};

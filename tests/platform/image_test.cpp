@@ -17,21 +17,36 @@
 #include "support/test_support.h"
 #include "image_fixtures.h"
 
-// The largest single request made through operator new, so a test can show that a lying header
-// is refused before the picture is allocated.
+// The largest single allocation, so a test can show that a lying header is refused before the
+// picture is allocated. Under AddressSanitizer every malloc passes a hook (libpng's and libjpeg's
+// too); without it, requests through operator new are what is seen.
 namespace {
-std::atomic<std::size_t> gLargestNew{0};
+std::atomic<std::size_t> gLargest{0};
+void Record(std::size_t n) {
+  std::size_t seen = gLargest.load();
+  while (n > seen && !gLargest.compare_exchange_weak(seen, n)) {
+  }
+}
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// From the sanitizer runtime's allocator interface (GCC ships the runtime but not the header).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std::size_t),
+                                                         void (*)(const volatile void*));
+namespace {
+void OnMalloc(const volatile void*, std::size_t n) { Record(n); }
+void OnFree(const volatile void*) {}
+const int gHooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+}  // namespace
+#else
 void* operator new(std::size_t n) {
-  std::size_t seen = gLargestNew.load();
-  while (n > seen && !gLargestNew.compare_exchange_weak(seen, n)) {
-  }
+  Record(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
   throw std::bad_alloc();
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#endif
 
 namespace {
 
@@ -62,10 +77,10 @@ Image Opaque(Image img) {
   return img;
 }
 
-std::size_t LargestNewDuring(const std::function<void()>& f) {
-  gLargestNew = 0;
+std::size_t LargestAllocationDuring(const std::function<void()>& f) {
+  gLargest = 0;
   f();
-  return gLargestNew.load();
+  return gLargest.load();
 }
 
 using Decoder = bool (*)(const std::uint8_t*, std::size_t, Image*);
@@ -292,7 +307,7 @@ TEST(BmpDecode, RefusesHeadersThatDoNotMatchTheBuffer) {
     Bytes b = *c.base;
     c.damage(&b);
     Image got = image_fixtures::Pattern(2, 2, false);
-    std::size_t largest = LargestNewDuring([&] { EXPECT_FALSE(kit::DecodeBmp(b.data(), b.size(), &got)); });
+    std::size_t largest = LargestAllocationDuring([&] { EXPECT_FALSE(kit::DecodeBmp(b.data(), b.size(), &got)); });
     EXPECT_TRUE(IsEmpty(got));
     EXPECT_LT(largest, 1u << 20);
   }
@@ -380,15 +395,49 @@ TEST(Decoders, HeadersPastTheSideLimitOrPromisingMoreThanTheDataAreRefusedBefore
   cases.push_back({"png wider than the limit", pngWith(kit::kMaxImageSide + 1, 4)});
   cases.push_back({"png taller than the limit", pngWith(4, kit::kMaxImageSide + 1)});
   cases.push_back({"png promising 8192 x 8192 from a few bytes", pngWith(kit::kMaxImageSide, kit::kMaxImageSide)});
+  {
+    // A text chunk after the header claiming 941 MB, cut off after a few bytes.
+    Bytes b = png;
+    const Bytes chunk = {0x38, 0x22, 0x7D, 0x93, 'z', 'T', 'X', 't', 'a', 0, 0, 'x', 'y'};
+    b.insert(b.begin() + 33, chunk.begin(), chunk.end());
+    cases.push_back({"png chunk longer than the file", b});
+  }
   cases.push_back({"jpeg wider than the limit", jpegWith(kit::kMaxImageSide + 1, 16)});
+  {
+    Bytes b = image_fixtures::MakeJpeg(image_fixtures::Blocks(16, 16, false), image_fixtures::JpegVariants()[3]);
+    std::size_t at = 0;
+    for (std::size_t i = 2; i + 1 < b.size() && !at; ++i) {
+      if (b[i] == 0xFF && b[i + 1] == 0xC2) at = i;
+    }
+    ASSERT_NE(at, 0u);
+    b[at + 5] = b[at + 7] = 4096 >> 8;
+    b[at + 6] = b[at + 8] = 0;
+    cases.push_back({"progressive jpeg promising 4096 x 4096 from a few bytes", b});
+  }
   cases.push_back({"jpeg promising 8192 x 8192 from a few bytes", jpegWith(kit::kMaxImageSide, kit::kMaxImageSide)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Image got;
-    std::size_t largest = LargestNewDuring([&] { EXPECT_FALSE(kit::DecodeImage(c.bytes.data(), c.bytes.size(), &got)); });
+    std::size_t largest = LargestAllocationDuring([&] { EXPECT_FALSE(kit::DecodeImage(c.bytes.data(), c.bytes.size(), &got)); });
     EXPECT_TRUE(IsEmpty(got));
     EXPECT_LT(largest, 1u << 20);
   }
+}
+
+TEST(Decoders, PicturesAtTheSideLimitDecode) {
+  const Image wide = image_fixtures::Pattern(kit::kMaxImageSide, 2, false);
+  Image tall = image_fixtures::Pattern(2, kit::kMaxImageSide, false);
+  Bytes png, jpeg, bmp;
+  ASSERT_TRUE(kit::EncodePng(wide, false, &png));
+  ASSERT_TRUE(kit::EncodeJpeg(tall, 80, &jpeg));
+  ASSERT_TRUE(kit::EncodeBmp(wide, &bmp));
+  Image got;
+  ASSERT_TRUE(kit::DecodeImage(png.data(), png.size(), &got));
+  EXPECT_TRUE(SamePixels(got, wide));
+  ASSERT_TRUE(kit::DecodeImage(jpeg.data(), jpeg.size(), &got));
+  EXPECT_EQ(got.height, kit::kMaxImageSide);
+  ASSERT_TRUE(kit::DecodeImage(bmp.data(), bmp.size(), &got));
+  EXPECT_TRUE(SamePixels(got, wide));
 }
 
 TEST(Decoders, KnownDamageIsRefused) {
