@@ -20,7 +20,8 @@ inline std::string PlayerLineText(const std::string& name, int squad, int practi
     int v = n + bias;
     if (n == 45) v = squad;
     if (n == 46) v = practice;
-    line += " " + std::to_string(v);
+    line += ' ';
+    line += std::to_string(v);
   }
   return line + "\r\n";
 }
@@ -31,7 +32,8 @@ inline std::string OpponentLineText(const std::string& name, int bias = 0) {
   std::string line = name + " o" + std::to_string(bias % 100) + " " + name;
   for (int n = 4; n <= 50; ++n) {
     if (n == 49) continue;
-    line += " " + std::to_string(n + bias);
+    line += ' ';
+    line += std::to_string(n + bias);
   }
   return line + "\r\n";
 }
@@ -39,7 +41,8 @@ inline std::string FarmLineText(const std::string& name, int bias = 0) {
   std::string line = name + " f" + " " + name;
   for (int n = 4; n <= 48; ++n) {
     if (n == 47) continue;
-    line += " " + std::to_string(n + bias);
+    line += ' ';
+    line += std::to_string(n + bias);
   }
   return line + "\r\n";
 }
