@@ -148,9 +148,8 @@ void DrawPicture(int x, int y, int handle, bool transparent) {
     } else if (!keyed) {
       std::memcpy(dst, src, static_cast<std::size_t>(n) * sizeof(std::uint16_t));
     } else {
-      for (int i = 0; i < n; ++i) {
-        if (src[i] != 0) dst[i] = src[i];
-      }
+      // A select rather than a conditional store, so the loop vectorises.
+      for (int i = 0; i < n; ++i) dst[i] = src[i] != 0 ? src[i] : dst[i];
     }
   }
 }
