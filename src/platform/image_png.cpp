@@ -89,6 +89,11 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Image* out) {
   // Only IHDR, PLTE, tRNS, IDAT and IEND make pixels; every other chunk (text, profiles,
   // gamma) is skipped unread, so none can allocate what its length claims or refuse a picture.
   png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Only in the fuzz build: checksums would stop nearly every mutated input at its first chunk.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 
   bool ok = false;
   Header h{};
@@ -124,7 +129,7 @@ bool WriteAll(png_structp png, png_infop info, const Image& image, bool withAlph
   png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
                withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
-  png_set_compression_level(png, 9);
+  png_set_compression_level(png, 6);
   png_set_compression_mem_level(png, 8);
   png_set_compression_window_bits(png, 15);
   png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);

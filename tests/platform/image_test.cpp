@@ -39,6 +39,8 @@ void OnFree(const volatile void*) {}
 const int gHooked = __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
 }  // namespace
 #else
+// GCC cannot see that these two replacements pair up, and warns when it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
   Record(n);
   if (void* p = std::malloc(n ? n : 1)) return p;
@@ -662,9 +664,14 @@ TEST_F(KitPictures, DrawingClipsAtEveryEdge) {
       }
     }
   }
-  Fill(0);
-  kit::DrawPicture(W - 2, H - 2, h, true);
-  kit::DrawPicture(-2, -2, h, true);
+  // A frame to look at: a larger picture cut by each corner, and whole in the middle.
+  Write("material/big.png", Png(image_fixtures::Pattern(160, 120, false)));
+  const int big = kit::LoadPicture("material/big.png");
+  Fill(0x39E7);
+  for (auto [x, y] : {std::pair{-80, -60}, std::pair{W - 80, -60}, std::pair{-80, H - 60}, std::pair{W - 80, H - 60},
+                      std::pair{W / 2 - 80, H / 2 - 60}}) {
+    kit::DrawPicture(x, y, big, false);
+  }
   EXPECT_TRUE(kit::headless::DumpCanvas(testing_support::FramesFolder() + "/image_clipped_corners.png"));
 }
 
