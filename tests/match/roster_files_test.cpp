@@ -18,7 +18,7 @@
 
 namespace {
 
-using match_test::Layout;
+using Layout = PlayerLayout;
 using testing_support::U8;
 
 // The tier of each opponent file (index 0 is めかぶズ): one step is +3 contact and +3 resistance.
@@ -68,6 +68,31 @@ TEST_F(ShippedRosters, EveryTextIsCp932WithCrLfLineEnds) {
   }
 }
 
+TEST_F(ShippedRosters, TheGamesLoadersReadThemWithoutComplaint) {
+  std::unique_ptr<GameState> g = match_test::LoadShippedGame();
+  ASSERT_NE(g, nullptr);
+  EXPECT_STREQ(g->teamHeader1, "デフォルトーズ");
+  EXPECT_STREQ(g->teamHeader2, "2024");
+  EXPECT_EQ(g->firstSquadCount, 26);
+  EXPECT_EQ(g->secondSquadCount, 22);
+  EXPECT_EQ(g->thirdSquadCount, 17);
+  EXPECT_EQ(g->specialCount, 0);
+  EXPECT_EQ(g->year, 2024);
+  EXPECT_EQ(g->month, 3);
+  EXPECT_EQ(g->day, 31);
+  EXPECT_EQ(g->cpuFirstSquadCount, 14);
+  EXPECT_EQ(g->cpuSecondSquadCount, 14);
+  EXPECT_EQ(g->cpuThirdSquadCount, 14);
+  for (int k = 0; k < 9; ++k) EXPECT_NE(g->coaches[k].fullName[0], 0) << k;
+  for (int index = 0; index < 18; ++index) {
+    EXPECT_TRUE(LoadOpponentTeam(*g, index)) << index;
+    EXPECT_NE(g->cpuFirstSquad[13].fullName[0], 0) << index;
+  }
+  for (const auto& m : kit_->Backend().MessageLog()) {
+    EXPECT_NE(m.caption, U8(u8"失敗だー")) << m.text;
+  }
+}
+
 TEST_F(ShippedRosters, TheNewGameTexts) {
   const std::string save = testing_support::ShippedData() + "/material/ad/save/";
   EXPECT_EQ(testing_support::ReadFixture(save + U8(u8"各種データ.txt")), "2024 3 31\r\n");
@@ -100,7 +125,7 @@ TEST_F(ShippedRosters, TheNewGameTexts) {
 TEST_F(ShippedRosters, TheHeroTeamFile) {
   std::vector<PlayerRecord> all;
   std::string header1, header2;
-  ASSERT_TRUE(match_test::ReadPlayers("./material/ad/save/主人公チーム.txt", Layout::kPlayer, &all, true, &header1,
+  ASSERT_TRUE(match_test::ReadPlayers("./material/ad/save/主人公チーム.txt", Layout::Player, &all, true, &header1,
                                       &header2));
   EXPECT_EQ(header1, "デフォルトーズ");
   EXPECT_EQ(header2, "2024");
@@ -163,7 +188,7 @@ TEST_F(ShippedRosters, TheHeroTeamFile) {
 TEST_F(ShippedRosters, OpponentRostersFitTheEngine) {
   for (int index = 0; index < 18; ++index) {
     SCOPED_TRACE(index);
-    const std::vector<PlayerRecord> team = Read(match_test::OpponentPath(index), Layout::kOpponent);
+    const std::vector<PlayerRecord> team = Read(match_test::OpponentPath(index), Layout::Opponent);
     ASSERT_EQ(team.size(), 14u);
     // Slots 0..8 bat: every fielding position once at least, one catcher, no pitcher.
     std::map<int, int> count;
@@ -190,7 +215,7 @@ TEST_F(ShippedRosters, OpponentRostersFitTheEngine) {
     }
   }
   for (const char* path : {"./material/ad/save/二軍敵.txt", "./material/ad/save/三軍敵.txt"}) {
-    const std::vector<PlayerRecord> team = Read(path, Layout::kCpuFarm);
+    const std::vector<PlayerRecord> team = Read(path, Layout::CpuFarmSquad);
     ASSERT_EQ(team.size(), 14u) << path;
     const auto pitchers = std::count_if(team.begin(), team.end(), [](const PlayerRecord& p) { return p.position == 1; });
     EXPECT_GE(pitchers, 4);
@@ -207,15 +232,15 @@ struct Everyone {
 TEST_F(ShippedRosters, NamesAndPictureCodes) {
   Everyone e;
   std::vector<PlayerRecord> hero;
-  ASSERT_TRUE(match_test::ReadPlayers("./material/ad/save/主人公チーム.txt", Layout::kPlayer, &hero, true));
+  ASSERT_TRUE(match_test::ReadPlayers("./material/ad/save/主人公チーム.txt", Layout::Player, &hero, true));
   for (const PlayerRecord& p : hero) e.players.push_back({"hero", p});
   for (int index = 0; index < 18; ++index) {
-    for (const PlayerRecord& p : Read(match_test::OpponentPath(index), Layout::kOpponent)) {
+    for (const PlayerRecord& p : Read(match_test::OpponentPath(index), Layout::Opponent)) {
       e.players.push_back({std::to_string(index), p});
     }
   }
   for (const char* path : {"./material/ad/save/二軍敵.txt", "./material/ad/save/三軍敵.txt"}) {
-    for (const PlayerRecord& p : Read(path, Layout::kCpuFarm)) e.players.push_back({path, p});
+    for (const PlayerRecord& p : Read(path, Layout::CpuFarmSquad)) e.players.push_back({path, p});
   }
   int file = kit::OpenText("./material/ad/adplayer/トレード/トレード候補.txt");
   ASSERT_NE(file, 0);

@@ -1,4 +1,4 @@
-// The match tests' reader of the shipped team files.
+// The shipped team files read through the game's own loaders.
 #include "match/roster_loader.h"
 
 #include <cstring>
@@ -9,36 +9,7 @@
 
 namespace match_test {
 
-bool ReadPlayer(int file, PlayerRecord* p, Layout layout) {
-  using kit::F;
-  int n = kit::ReadFields(
-      file, {F(p->fullName), F(p->pictureCode), F(p->shortName), F(p->spare1), F(p->age), F(p->registered),
-             F(p->spare2), F(p->position), F(p->contactRight), F(p->contactLeft), F(p->power), F(p->wrist),
-             F(p->battingEye), F(p->speed), F(p->baseRunning), F(p->stealing), F(p->armStrength),
-             F(p->throwingSpeed), F(p->throwingAccuracy), F(p->catching), F(p->firstStep), F(p->catcherLead),
-             F(p->mental), F(p->velocity), F(p->pitchPower), F(p->control), F(p->stamina), F(p->sharpness),
-             F(p->quickDelivery), F(p->pitchType[0]), F(p->pitchLevel[0]), F(p->pitchType[1]),
-             F(p->pitchLevel[1]), F(p->pitchType[2]), F(p->pitchLevel[2]), F(p->pitchType[3]),
-             F(p->pitchLevel[3]), F(p->pitchType[4]), F(p->pitchLevel[4]), F(p->pitchType[5]),
-             F(p->pitchLevel[5]), F(p->pitchType[6]), F(p->pitchLevel[6]), F(p->durability), F(p->squad),
-             F(p->practice)});
-  if (n != 46) return false;
-  int want = 0, got = 0;
-  if (layout == Layout::kPlayer) {
-    want = 4;
-    got = kit::ReadFields(file, {F(p->salary), F(p->hand), F(p->draftRank), F(p->proYears)});
-  } else if (layout == Layout::kOpponent) {
-    want = 3;
-    got = kit::ReadFields(file, {F(p->salary), F(p->hand), F(p->proYears)});
-  } else {
-    want = 1;
-    got = kit::ReadFields(file, {F(p->hand)});
-  }
-  p->pictureHandle = -1;
-  return got == want;
-}
-
-bool ReadPlayers(const char* path, Layout layout, std::vector<PlayerRecord>* out, bool header, std::string* header1,
+bool ReadPlayers(const char* path, PlayerLayout layout, std::vector<PlayerRecord>* out, bool header, std::string* header1,
                  std::string* header2) {
   int file = kit::OpenText(path);
   if (file == 0) return false;
@@ -48,15 +19,18 @@ bool ReadPlayers(const char* path, Layout layout, std::vector<PlayerRecord>* out
     if (header1) *header1 = a;
     if (header2) *header2 = b;
   }
+  const int fields = layout == PlayerLayout::Player ? 50 : layout == PlayerLayout::Opponent ? 49 : 47;
+  bool whole = true;
   out->clear();
   for (;;) {
     PlayerRecord p{};
-    if (!ReadPlayer(file, &p, layout)) break;
+    const int n = ReadPlayerLine(file, p, layout);
+    if (n == kit::kEndOfFile) break;
+    whole = whole && n == fields;
     out->push_back(p);
   }
-  bool clean = kit::AtEnd(file);
   kit::CloseText(file);
-  return clean;
+  return whole;
 }
 
 const char* OpponentPath(int index) {
@@ -74,41 +48,13 @@ const char* OpponentPath(int index) {
   return index >= 0 && index < 18 ? kPaths[index] : nullptr;
 }
 
-namespace {
-
-bool LoadCpu(const char* path, Layout layout, PlayerRecord* dest, std::int32_t* count) {
-  std::vector<PlayerRecord> players;
-  if (!ReadPlayers(path, layout, &players) || players.size() != kCpuRosterSize) return false;
-  for (int k = 0; k < kCpuRosterSize; ++k) dest[k] = players[k];
-  *count = kCpuRosterSize;
-  return true;
-}
-
-}  // namespace
-
-bool LoadOpponent(GameState& g, int index) {
-  const char* path = OpponentPath(index);
-  return path && LoadCpu(path, Layout::kOpponent, g.cpuFirstSquad, &g.cpuFirstSquadCount);
-}
+bool LoadOpponent(GameState& g, int index) { return LoadOpponentTeam(g, index); }
 
 std::unique_ptr<GameState> LoadShippedGame() {
   auto g = std::make_unique<GameState>();
-  std::vector<PlayerRecord> players;
-  if (!ReadPlayers("./material/ad/save/主人公チーム.txt", Layout::kPlayer, &players, true)) return nullptr;
-  for (const PlayerRecord& p : players) {
-    if (p.squad == kFirstSquad && g->firstSquadCount < kFirstSquadOrdinary) g->firstSquad[g->firstSquadCount++] = p;
-    if (p.squad == kSecondSquad && g->secondSquadCount < kFarmSquadSlots) g->secondSquad[g->secondSquadCount++] = p;
-    if (p.squad == kThirdSquad && g->thirdSquadCount < kFarmSquadSlots) g->thirdSquad[g->thirdSquadCount++] = p;
-  }
+  if (!LoadSaveTexts(*g)) return nullptr;
   const int codes[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
   std::memcpy(g->lineupPositions, codes, sizeof codes);
-  if (!LoadOpponent(*g, 0)) return nullptr;
-  if (!LoadCpu("./material/ad/save/二軍敵.txt", Layout::kCpuFarm, g->cpuSecondSquad, &g->cpuSecondSquadCount)) {
-    return nullptr;
-  }
-  if (!LoadCpu("./material/ad/save/三軍敵.txt", Layout::kCpuFarm, g->cpuThirdSquad, &g->cpuThirdSquadCount)) {
-    return nullptr;
-  }
   return g;
 }
 

@@ -1,5 +1,5 @@
-// The match tests' own reader of the shipped team files (the layouts of the save texts), and a
-// GameState set up for a first-squad game: squads, counts, line-up codes, opponent rosters.
+// The shipped team files read through the game's own loaders, for the match tests and the
+// benchmark: whole files by layout, and a GameState set up for first-squad games.
 #pragma once
 
 #include <memory>
@@ -10,22 +10,19 @@
 
 namespace match_test {
 
-enum class Layout { kPlayer, kOpponent, kCpuFarm };
-
-// Reads one player line of the layout; false at the end of the file or on a short line.
-bool ReadPlayer(int file, PlayerRecord* p, Layout layout);
-
-// Every player line of a file (the team file after its header); false when it cannot be opened.
-bool ReadPlayers(const char* path, Layout layout, std::vector<PlayerRecord>* out, bool header = false,
+// Every player line of a file (the team file after its two header words), read with the game's
+// line reader; false when the file cannot be opened or a line comes out short.
+bool ReadPlayers(const char* path, PlayerLayout layout, std::vector<PlayerRecord>* out, bool header = false,
                  std::string* header1 = nullptr, std::string* header2 = nullptr);
 
 // The opponent team file of index 0..17 (0 is 一軍敵.txt), CP932 path.
 const char* OpponentPath(int index);
 
-// A GameState with the shipped hero team, the three CPU squads and the default line-up codes
-// 2, 3, 4, 5, 6, 7, 8, 9, 10, 1. The kit must be started over the shipped data.
+// A GameState loaded from the shipped save texts (the hero's squads, the date, the coaches and
+// the three CPU squads), with the default line-up codes 2, 3, 4, 5, 6, 7, 8, 9, 10, 1; null when
+// the texts do not load. The kit must be started over the shipped data.
 std::unique_ptr<GameState> LoadShippedGame();
-// Replaces cpuFirstSquad with the opponent team file of the index.
+// Replaces cpuFirstSquad with the opponent team of the index, as the game does.
 bool LoadOpponent(GameState& g, int index);
 
 }  // namespace match_test
