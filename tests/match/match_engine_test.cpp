@@ -184,6 +184,52 @@ TEST(Pitch, InningsPitchedCountInTenths) {
   EXPECT_NEAR(f.m.score.inningsPitched[1][0], 2.0, 1e-9);
 }
 
+// Abilities are unsigned but the rules' arithmetic is signed: a slow runner, a weak batter and a
+// light hitter stay what they are instead of wrapping into giants.
+TEST(Pitch, DifferencesOfAbilitiesAreSigned) {
+  {
+    SCOPED_TRACE("a runner slower than the catcher's arm never tries");
+    Fixture f;
+    f.Start();
+    f.m.dB[0] = 1;
+    f.m.dBr[0] = 4;
+    f.Player(0, 4).speed = 500;
+    f.Player(1, 0).armStrength = 700;
+    f.Player(1, 0).throwingSpeed = 600;
+    const std::uint32_t seed = SeedWhere(3, [](const D& d) { return d[2] % 5 == 4; });
+    EXPECT_EQ(f.Pitch(seed).stealResult, 0);
+    EXPECT_EQ(DrawsTaken(seed), 3);
+    EXPECT_EQ(f.m.dB[0], 1);
+  }
+  {
+    SCOPED_TRACE("a batter far below the pitcher always misses");
+    Fixture f;
+    f.Start();
+    f.PitcherOf(1).velocity = 146;
+    f.PitcherOf(1).sharpness = 375;
+    AtBat(f).contactRight = 300;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+      f.m.strikeCount = 0;
+      const O outcome = f.Pitch(seed).outcome;
+      EXPECT_TRUE(outcome == O::kSwingingStrike || outcome == O::kCalledStrike) << seed;
+    }
+  }
+  {
+    SCOPED_TRACE("a hitter without power against a heavy ball hits singles");
+    for (int i = 0; i < 5; ++i) {
+      Fixture f;
+      f.Start();
+      f.PitcherOf(1).pitchPower = 900;
+      AtBat(f).contactRight = 1000;
+      const std::uint32_t seed = SeedWhere(
+          8, [&](const D& d) { return d[2] % 5 < 4 && d[3] % 10 >= 1 && d[6] % 500 < 400 && d[7] % 5 == i; });
+      PitchReport r = f.Pitch(seed);
+      EXPECT_EQ(r.outcome, O::kHit);
+      EXPECT_EQ(r.hitKind, 0) << "draw " << i;
+    }
+  }
+}
+
 // ------------------------------------------------------------------ steals
 
 TEST(Pitch, TheRunnerOnFirstSteals) {
