@@ -5,6 +5,7 @@
 #include <set>
 
 #include "generator.h"
+#include "platform/encoding.h"
 #include "rosters/roster_data.h"
 #include "rosters/roster_source.h"
 
@@ -83,7 +84,7 @@ const std::vector<Source>& Sources() {
       // Full names are unique across the files (an event finds a player by his name), and so
       // are the players' picture codes (one face each).
       auto claim = [&](const std::string& name, const std::string& code) {
-        if (!names.insert(name).second) Fail(std::string(f.name) + ": full name used twice");
+        if (!names.insert(name).second) Fail(std::string(f.name) + ": full name used twice: " + kit::Cp932ToUtf8(name));
         if (!codes.insert(code).second) Fail(std::string(f.name) + ": picture code used twice: " + code);
       };
       for (const PlayerRecord& p : s.players) claim(p.fullName, p.pictureCode);
