@@ -43,11 +43,12 @@ bool LandsInZone(int control, int drawX, int drawY) {
 
 namespace {
 
-PlayerRecord Blank(const char* name, int position) {
+// A blank player called by his side's letter and slot ("a03"), which is also his picture code.
+PlayerRecord Blank(char side, int slot, int position) {
   PlayerRecord p{};
-  std::snprintf(p.fullName, sizeof p.fullName, "%s", name);
-  std::snprintf(p.shortName, sizeof p.shortName, "%s", name);
-  std::snprintf(p.pictureCode, sizeof p.pictureCode, "%s", name);
+  std::snprintf(p.fullName, sizeof p.fullName, "%c%02d", side, slot % 100);
+  std::snprintf(p.shortName, sizeof p.shortName, "%c%02d", side, slot % 100);
+  std::snprintf(p.pictureCode, sizeof p.pictureCode, "%c%02d", side, slot % 100);
   p.position = static_cast<std::int16_t>(position);
   p.squad = kFirstSquad;
   p.registered = 1;
@@ -64,12 +65,9 @@ PlayerRecord Blank(const char* name, int position) {
 Fixture::Fixture() {
   const int ourPositions[14] = {2, 3, 4, 5, 6, 7, 8, 9, 3, 1, 3, 6, 1, 1};
   const int theirPositions[14] = {2, 3, 4, 5, 6, 7, 8, 9, 7, 1, 1, 1, 1, 1};
-  char name[16];
   for (int k = 0; k < 14; ++k) {
-    std::snprintf(name, sizeof name, "a%02d", k);
-    g.firstSquad[k] = Blank(name, ourPositions[k]);
-    std::snprintf(name, sizeof name, "b%02d", k);
-    g.cpuFirstSquad[k] = Blank(name, theirPositions[k]);
+    g.firstSquad[k] = Blank('a', k, ourPositions[k]);
+    g.cpuFirstSquad[k] = Blank('b', k, theirPositions[k]);
   }
   g.firstSquadCount = 14;
   g.cpuFirstSquadCount = 14;
