@@ -20,7 +20,8 @@ inline std::int32_t Sub(std::int32_t a, std::int32_t b) { return S(U(a) - U(b));
 inline std::int32_t Mul(std::int32_t a, std::int32_t b) { return S(U(a) * U(b)); }
 
 // Who stands where nobody was put: a blank record (no range, no glove, no bat). A missing
-// catcher calls no game (lead 500 is neutral) and throws nobody out.
+// catcher calls no game (lead 500 is neutral) and has no arm, so nearly every runner who
+// tries is safe.
 const PlayerRecord kNobody{};
 PlayerRecord MakeNoCatcher() {
   PlayerRecord r{};
