@@ -194,8 +194,8 @@ void Hanatsu(Mono* m) {
   Crack(m, 0, 1.2);
   AddThump(m, 0, 110, 0.8, 0.05, 0.4);
   AddSweep(m, 61, 1.2, [](double t) { return 500 * std::pow(2.0, 3.0 * std::min(1.0, t / 0.9)); },
-           [](double t) { return 0.55 * Bump(t, 0.03, 1.05); });
-  AddCrowd(m, 0.15, 0.9, 1.25, 1.5, 0.5, 71);
+           [](double t) { return 1.1 * Bump(t, 0.03, 1.05); });
+  AddCrowd(m, 0.15, 0.9, 1.25, 1.5, 2.2, 71);
 }
 
 void SchoolChime(Mono* m) {

@@ -48,14 +48,12 @@ struct Groove {
   int line = 0;
 };
 
-struct ChordSpan {
-  long start = 0, end = 0;
-  Chord chord;
-};
+using ChordSpan = ScoreChord;
 
 // What one section contributes, with ticks counted from the section's start.
 struct SectionPart {
   long ticks = 0;
+  std::vector<ChordSpan> chords;
   std::map<std::string, std::vector<ScoreNote>> notes;
   std::vector<ScoreHit> hits;
 };
@@ -763,6 +761,7 @@ class ScoreReader {
       if (!ReadStyle(text, score_->voices[vi].inst, chords, ticks, &part->notes[track])) return false;
     }
     part->ticks = ticks;
+    part->chords = chords;
     return true;
   }
 
@@ -794,6 +793,11 @@ class ScoreReader {
         for (ScoreHit h : part.hits) {
           h.tick += offset;
           score_->hits.push_back(h);
+        }
+        for (ScoreChord ch : part.chords) {
+          ch.start += offset;
+          ch.end += offset;
+          score_->chords.push_back(ch);
         }
         offset += part.ticks;
         score_->form.push_back({name, static_cast<int>(part.ticks / score_->barTicks)});

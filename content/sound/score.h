@@ -35,6 +35,11 @@ struct ScoreHit {
   double velocity = 1;
 };
 
+struct ScoreChord {
+  long start = 0, end = 0;  // ticks
+  Chord chord;
+};
+
 struct ScoreVoice {
   std::string name;
   Instrument inst;
@@ -58,6 +63,7 @@ struct Score {
   double drumGain[static_cast<int>(Drum::Count)];
   std::vector<ScoreVoice> voices;
   std::vector<ScoreHit> hits;
+  std::vector<ScoreChord> chords;  // the chord lines, for review
   long totalTicks = 0;
   int bars = 0;
   std::vector<std::pair<std::string, int>> form;  // section names in playing order, with bars

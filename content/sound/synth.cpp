@@ -286,20 +286,38 @@ long RenderNote(const Instrument& inst, const VoiceNote& note, Bus bus) {
     formant[o][2].Set(vf.f3, 10);
   }
 
-  // Karplus-Strong string: a delay loop excited by a burst of noise.
+  // Karplus-Strong string: a delay loop excited by a burst of noise. The loop's averaging
+  // filter shortens the period by (1 - pluckMix) samples; an all-pass makes up the fraction
+  // of a sample the delay line cannot, so the string is in tune.
   std::vector<float> string;
   std::size_t stringPos = 0;
   double pluckMix = 0.5 + 0.45 * std::clamp(inst.pluckDamp, 0.0, 1.0);
+  double tuneCoef = 0, tuneIn = 0, tuneOut = 0;
   if (inst.wave == Wave::Pluck) {
-    double hz = PitchToHz(note.pitches.front().second);
-    std::size_t len = static_cast<std::size_t>(std::max(2.0, std::round(kRate / hz - 0.5)));
+    double period = kRate / PitchToHz(note.pitches.front().second) + (1.0 - pluckMix);
+    double whole = std::max(2.0, std::floor(period - 0.1));
+    double frac = period - whole;
+    tuneCoef = (1.0 - frac) / (1.0 + frac);
+    std::size_t len = static_cast<std::size_t>(whole);
     string.resize(len);
-    float prev = 0;
-    for (float& s : string) {
-      float x = noise.Next();
-      prev = static_cast<float>(prev + pluckMix * (x - prev));
-      s = prev;
+    // The pluck: noise, darker for a duller string (twice low-passed, DC taken out), brought
+    // to the same strength whatever its colour.
+    const double bright = std::clamp(inst.pluckDamp, 0.0, 1.0);
+    const double excite = 0.03 + 0.9 * bright * bright;
+    double a = 0, b = 0, mean = 0, energy = 0;
+    for (float& x : string) {
+      a += excite * (noise.Next() - a);
+      b += excite * (a - b);
+      x = static_cast<float>(b);
+      mean += b;
     }
+    mean /= static_cast<double>(len);
+    for (float& x : string) {
+      x = static_cast<float>(x - mean);
+      energy += static_cast<double>(x) * x;
+    }
+    const double scale = energy > 0 ? 0.6 / std::sqrt(energy / static_cast<double>(len)) : 0;
+    for (float& x : string) x = static_cast<float>(x * scale);
   }
 
   constexpr int kBlock = 32;
@@ -372,7 +390,10 @@ long RenderNote(const Instrument& inst, const VoiceNote& note, Bus bus) {
           float a = string[stringPos];
           std::size_t nextPos = stringPos + 1 == string.size() ? 0 : stringPos + 1;
           float b = string[nextPos];
-          string[stringPos] = static_cast<float>(0.9985 * (pluckMix * a + (1.0 - pluckMix) * b));
+          double damped = 0.9985 * (pluckMix * a + (1.0 - pluckMix) * b);
+          tuneOut = tuneCoef * damped + tuneIn - tuneCoef * tuneOut;
+          tuneIn = damped;
+          string[stringPos] = static_cast<float>(tuneOut);
           stringPos = nextPos;
           v = a;
           break;
