@@ -252,18 +252,23 @@ std::string Describe(const WaveStats& s) {
 }
 
 std::vector<std::uint8_t> EncodeWav(const Pcm& pcm) {
-  std::vector<std::uint8_t> out;
+  const std::uint32_t data = static_cast<std::uint32_t>(pcm.samples.size() * 2);
+  std::vector<std::uint8_t> out(44 + data);
+  std::size_t at = 0;
+  auto bytes = [&](const char* s) {
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(s[i]);
+  };
   auto u32 = [&](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    for (int i = 0; i < 4; ++i) out[at++] = static_cast<std::uint8_t>(v >> (8 * i));
   };
   auto u16 = [&](std::uint16_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
+    out[at++] = static_cast<std::uint8_t>(v);
+    out[at++] = static_cast<std::uint8_t>(v >> 8);
   };
-  const std::uint32_t data = static_cast<std::uint32_t>(pcm.samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
+  bytes("RIFF");
   u32(36 + data);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  bytes("WAVE");
+  bytes("fmt ");
   u32(16);
   u16(1);
   u16(static_cast<std::uint16_t>(pcm.channels));
@@ -271,7 +276,7 @@ std::vector<std::uint8_t> EncodeWav(const Pcm& pcm) {
   u32(static_cast<std::uint32_t>(kRate * 2 * pcm.channels));
   u16(static_cast<std::uint16_t>(2 * pcm.channels));
   u16(16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
+  bytes("data");
   u32(data);
   for (std::int16_t v : pcm.samples) u16(static_cast<std::uint16_t>(v));
   return out;

@@ -15,6 +15,8 @@ namespace content::sound {
 namespace {
 
 constexpr long kWhole = 4 * kTicksPerBeat;
+constexpr int kMaxRepeat = 64;          // repeats of a bracket, a groove or a section
+constexpr double kMaxSeconds = 600;     // a score longer than this is a mistake
 
 std::vector<std::string> Words(const std::string& s) {
   std::istringstream in(s);
@@ -96,8 +98,14 @@ bool ExpandRepeats(const std::string& in, std::string* out, std::string* why) {
     std::string inner;
     if (!ExpandRepeats(in.substr(i + 1, j - i - 2), &inner, why)) return false;
     int count = 0;
-    while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j]))) count = count * 10 + (in[j++] - '0');
+    while (j < in.size() && std::isdigit(static_cast<unsigned char>(in[j])) && count <= kMaxRepeat) {
+      count = count * 10 + (in[j++] - '0');
+    }
     if (count == 0) count = 2;
+    if (count > kMaxRepeat) {
+      *why = "more than " + std::to_string(kMaxRepeat) + " repeats";
+      return false;
+    }
     for (int k = 0; k < count; ++k) *out += inner + " ";
     i = j - 1;
   }
@@ -174,6 +182,7 @@ class MelodyReader {
             if (d == '<') { --octave; continue; }
             int p;
             if (!Pitch(d, octave, &p)) return Bad(why, std::string("'") + d + "' in a chord");
+            if (p < 12 || p > 120) return Bad(why, "a note outside C0..C9");
             pitches.push_back(p);
           }
           if (i_ >= text_.size() || pitches.empty()) return Bad(why, "unclosed or empty chord");
@@ -188,6 +197,7 @@ class MelodyReader {
         default: {
           int p;
           if (!Pitch(c, octave_, &p)) return Bad(why, std::string("unknown '") + c + "'");
+          if (p < 12 || p > 120) return Bad(why, "a note outside C0..C9");
           long len;
           if (!Length(defaultLength_, &len, why, true)) return false;
           Add(notes, p, len, link_);
@@ -368,7 +378,7 @@ const ChordSpan* ChordAt(const std::vector<ChordSpan>& chords, long tick) {
 
 class ScoreReader {
  public:
-  ScoreReader(Score* score, std::string* error) : score_(score), fail_(error), error_(error) {}
+  ScoreReader(Score* score, std::string* error) : score_(score), fail_(error) {}
 
   bool Read(const std::string& text) {
     std::istringstream in(text);
@@ -393,7 +403,9 @@ class ScoreReader {
         if (key == "swing") score_->swing = v;
         if (key == "level") score_->level = v;
         if (key == "tail") score_->tail = v;
-        if (score_->tempo <= 0 || score_->swing <= 0 || score_->swing >= 1) return fail_(number, "bad " + key);
+        if (score_->tempo <= 0 || score_->swing <= 0 || score_->swing >= 1 || score_->tail < 0 || score_->tail > 6) {
+          return fail_(number, "bad " + key);
+        }
       } else if (key == "meter") {
         int n = 0, d = 0;
         if (w.size() != 2 || std::sscanf(w[1].c_str(), "%d/%d", &n, &d) != 2 || n <= 0 ||
@@ -702,7 +714,7 @@ class ScoreReader {
       if (star != std::string::npos) {
         name = word.substr(0, star);
         count = std::atoi(word.c_str() + star + 1);
-        if (count <= 0) return fail_(t.line, "bad repeat " + word);
+        if (count <= 0 || count > kMaxRepeat) return fail_(t.line, "bad repeat " + word);
       }
       for (int c = 0; c < count; ++c, ++bar) {
         if (name == "-") continue;
@@ -741,7 +753,7 @@ class ScoreReader {
     };
     auto dt = s.tracks.find("drums");
     if (dt != s.tracks.end()) {
-      long t;
+      long t = 0;
       if (!ReadDrums(dt->second, &t, &part->hits) || !agree(t, dt->second.line)) return false;
     }
     for (const auto& [track, text] : s.tracks) {
@@ -775,7 +787,7 @@ class ScoreReader {
       if (star != std::string::npos) {
         name = word.substr(0, star);
         count = std::atoi(word.c_str() + star + 1);
-        if (count <= 0) return fail_(formLine, "bad repeat " + word);
+        if (count <= 0 || count > kMaxRepeat) return fail_(formLine, "bad repeat " + word);
       }
       auto it = sections_.find(name);
       if (it == sections_.end()) return fail_(formLine, "no section " + name);
@@ -805,6 +817,7 @@ class ScoreReader {
     }
     score_->totalTicks = offset;
     score_->bars = static_cast<int>(offset / score_->barTicks);
+    if (TickSeconds(*score_, offset) > kMaxSeconds) return fail_(formLine, "the form plays longer than ten minutes");
     for (ScoreVoice& v : score_->voices) {
       std::stable_sort(v.notes.begin(), v.notes.end(), [](const ScoreNote& a, const ScoreNote& b) { return a.start < b.start; });
     }
@@ -814,7 +827,6 @@ class ScoreReader {
 
   Score* score_;
   Fail fail_;
-  std::string* error_;
   std::map<std::string, Groove> grooves_;
   std::map<std::string, Section> sections_;
 };

@@ -39,10 +39,6 @@ class Noise {
     state_ ^= state_ << 5;
     return static_cast<float>(static_cast<std::int32_t>(state_)) * (1.0f / 2147483648.0f);
   }
-  std::uint32_t Bits() {
-    Next();
-    return state_;
-  }
 
  private:
   std::uint32_t state_;

@@ -163,34 +163,35 @@ drums  -
 )";
 
 TEST(SoundScore, LoopLengthIsTheComposedBars) {
+  // Section A is two bars, B one bar; a loop is its bars at the tempo, swing or not.
   struct Case {
-    std::string meter;
+    const char* meter;
     double tempo;
-    std::string form;
-    long samples;
+    const char* swing;
+    const char* form;
+    double quarterNotes;
   } cases[] = {
-      {"4/4", 120, "A B A", 5L * 2 * kRate},  // 5 bars of 2 s
-      {"4/4", 150, "A*2 B", 5L * 8 * kRate / 5},
-      {"3/4", 120, "A", std::lround(2 * 1.5 * kRate)},
-      {"6/8", 90, "B", std::lround(1 * 2.0 * kRate)},
+      {"4/4", 120, "0.5", "A B A", 5 * 4},
+      {"4/4", 150, "0.62", "A*2 B", 5 * 4},
+      {"3/4", 132, "0.5", "A B", 3 * 3},
+      {"6/8", 90, "0.5", "B A*3", 7 * 3},
+      {"2/2", 100, "0.5", "B", 1 * 4},
   };
   for (const Case& c : cases) {
-    std::string text = kFixture;
-    text.replace(text.find("meter 4/4"), 9, "meter " + c.meter);
-    text.replace(text.find("tempo 120"), 9, "tempo " + std::to_string(c.tempo));
-    text.replace(text.find("form A B A"), 10, "form " + c.form);
-    if (c.meter != "4/4") {
-      // Re-bar the fixture for the shorter bar: one note per beat.
-      std::string beats = c.meter == "3/4" ? "c4 c4 c4" : "c4 c4 c4";
-      text = "tempo " + std::to_string(c.tempo) + "\nmeter " + c.meter + "\nform " + c.form +
-             "\nvoice lead pulse\nsection A\nlead | " + beats + " | " + beats + " |\nsection B\nlead | " + beats + " |\n";
-    }
+    std::string text = std::string("tempo ") + std::to_string(c.tempo) + "\nmeter " + c.meter + "\nswing " + c.swing +
+                       "\nform " + c.form + "\nvoice lead pulse\nsection A\ndrums - -\nsection B\ndrums -\n";
     Score score;
     std::string error;
     ASSERT_TRUE(ParseScore(text, &score, &error)) << error;
-    EXPECT_EQ(LoopSamples(score), c.samples) << c.meter << " " << c.form;
-    EXPECT_EQ(static_cast<long>(RenderScore(score).Size()), c.samples) << c.meter << " " << c.form;
+    long want = std::lround(c.quarterNotes * 60.0 / c.tempo * kRate);
+    EXPECT_EQ(LoopSamples(score), want) << c.meter << " " << c.form;
+    EXPECT_EQ(static_cast<long>(RenderScore(score).Size()), want) << c.meter << " " << c.form;
   }
+  Score fixture;
+  std::string error;
+  ASSERT_TRUE(ParseScore(kFixture, &fixture, &error)) << error;
+  EXPECT_EQ(fixture.bars, 5);
+  EXPECT_EQ(static_cast<long>(RenderScore(fixture).Size()), 10L * kRate);
 }
 
 TEST(SoundScore, TheLoopJoinsSeamlessly) {
@@ -229,6 +230,9 @@ TEST(SoundScore, FaultsNameTheirLine) {
       {"section B\nchords | Am F |\nlead", "section B\nchords | Am F |\nflute", "no voice flute"},
       {"voice bass tri vol=0.4", "voice bass tri vol=loud", "bad setting vol=loud"},
       {"| a2 f2 |", "| [a2 f2 |", "'[' without ']'"},
+      {"| a2 f2 |", "| o8 >> a2 f2 |", "outside C0..C9"},
+      {"form A B A", "form A*64 B*64 A*64", "longer than ten minutes"},
+      {"form A B A", "form A*65", "bad repeat A*65"},
   };
   for (const Case& c : cases) {
     std::string text = kFixture;
