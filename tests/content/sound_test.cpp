@@ -76,7 +76,8 @@ TEST(SoundSynth, EnvelopeStaysInRangeAndReleasesToExactZero) {
       if (i >= std::lround(c.gate * kRate)) biggestStep = std::max(biggestStep, std::fabs(v - prev));
       prev = v;
     }
-    EXPECT_TRUE(env.Done() || env.Next() == 0.0f) << c.gate;
+    // Length() samples in, the envelope is silent for good.
+    EXPECT_EQ(env.Next(), 0.0f) << c.gate;
     EXPECT_TRUE(env.Done());
     for (int i = 0; i < 100; ++i) EXPECT_EQ(env.Next(), 0.0f);
     EXPECT_LT(prev, 0.01f) << "the last sample before silence is near zero";
@@ -93,34 +94,39 @@ TEST(SoundSynth, EveryWaveRendersFiniteBoundedAudioThatEndsInSilence) {
   for (const char* name : waves) {
     for (int unison : {1, 2}) {
       for (double pitch : {28.0, 69.0, 100.0}) {
-        Instrument inst;
-        ASSERT_TRUE(WaveFromName(name, &inst.wave));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "fm", "3.5,1,6,0.1"));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "oct", "0.5"));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "vib", "0.5,6,0.05"));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "lp", "2000"));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "q", "4"));
-        ASSERT_TRUE(SetInstrumentParam(&inst, "fenv", "3,0.1"));
-        inst.unison = unison;
-        inst.detune = 15;
-        inst.volume = 0.3;
-        VoiceNote note;
-        note.start = 100;
-        note.gate = kRate / 4;
-        note.pitches = {{0, pitch}, {kRate / 8, pitch + 7}};
-        note.velocity = 1.2;
-        Stereo out;
-        long written = RenderNote(inst, note, &out);
-        std::string what = std::string(name) + " unison " + std::to_string(unison) + " pitch " + std::to_string(pitch);
-        Extent all = Scan(out);
-        EXPECT_TRUE(all.finite) << what;
-        // Gain 0.36; a resonant filter (q 4) may lift one harmonic a few times over, but
-        // anything past that is a filter or oscillator running away.
-        EXPECT_LT(all.peak, 3.0) << what;
-        EXPECT_GT(all.energy, 1e-3) << what;
-        EXPECT_EQ(out.Size(), static_cast<std::size_t>(note.start + written)) << what;
-        EXPECT_EQ(Scan(out, 0, 100).peak, 0.0) << what;  // nothing before the note
-        EXPECT_LT(Scan(out, out.Size() - 20).peak, 0.01) << what;  // the release ran out
+        for (bool filtered : {false, true}) {
+          Instrument inst;
+          ASSERT_TRUE(WaveFromName(name, &inst.wave));
+          ASSERT_TRUE(SetInstrumentParam(&inst, "fm", "3.5,1,6,0.1"));
+          ASSERT_TRUE(SetInstrumentParam(&inst, "oct", "0.5"));
+          ASSERT_TRUE(SetInstrumentParam(&inst, "vib", "0.5,6,0.05"));
+          if (filtered) {
+            ASSERT_TRUE(SetInstrumentParam(&inst, "lp", "2000"));
+            ASSERT_TRUE(SetInstrumentParam(&inst, "q", "4"));
+            ASSERT_TRUE(SetInstrumentParam(&inst, "fenv", "3,0.1"));
+          }
+          inst.unison = unison;
+          inst.detune = 15;
+          inst.volume = 0.3;
+          VoiceNote note;
+          note.start = 100;
+          note.gate = kRate / 4;
+          note.pitches = {{0, pitch}, {kRate / 8, pitch + 7}};
+          note.velocity = 1.2;
+          Stereo out;
+          long written = RenderNote(inst, note, &out);
+          std::string what = std::string(name) + " unison " + std::to_string(unison) + " pitch " + std::to_string(pitch) +
+                             (filtered ? " filtered" : "");
+          Extent all = Scan(out);
+          EXPECT_TRUE(all.finite) << what;
+          // Gain 0.36; a resonant filter (q 4) may lift one harmonic a few times over, but
+          // anything past that is a filter or oscillator running away.
+          EXPECT_LT(all.peak, 3.0) << what;
+          EXPECT_GT(all.energy, 1e-3) << what;
+          EXPECT_EQ(out.Size(), static_cast<std::size_t>(note.start + written)) << what;
+          EXPECT_EQ(Scan(out, 0, 100).peak, 0.0) << what;  // nothing before the note
+          EXPECT_LT(Scan(out, out.Size() - 20).peak, 0.01) << what;  // the release ran out
+        }
       }
     }
   }
