@@ -153,10 +153,10 @@ bool MakeSound(const SoundFile& file, const std::string& sourceRoot, MadeSound* 
 }
 
 kit::Image DrawReview(const Pcm& pcm, const std::vector<double>& marks) {
-  constexpr int kWidth = 1024, kWave = 120, kSpec = 256;
+  constexpr int kWidth = 1024, kWave = 120, kSpectrum = 256;
   kit::Image img;
   img.width = kWidth;
-  img.height = kWave + kSpec;
+  img.height = kWave + kSpectrum;
   img.rgba.assign(static_cast<std::size_t>(img.width * img.height * 4), 255);
   auto put = [&](int x, int y, int r, int g, int b) {
     std::size_t at = static_cast<std::size_t>((y * img.width + x) * 4);
@@ -198,9 +198,9 @@ kit::Image DrawReview(const Pcm& pcm, const std::vector<double>& marks) {
       im[k] = 0;
     }
     fft.Run(&re, &im);
-    for (int y = 0; y < kSpec; ++y) {
-      double f0 = lowHz * std::pow(highHz / lowHz, static_cast<double>(kSpec - 1 - y) / kSpec);
-      double f1 = lowHz * std::pow(highHz / lowHz, static_cast<double>(kSpec - y) / kSpec);
+    for (int y = 0; y < kSpectrum; ++y) {
+      double f0 = lowHz * std::pow(highHz / lowHz, static_cast<double>(kSpectrum - 1 - y) / kSpectrum);
+      double f1 = lowHz * std::pow(highHz / lowHz, static_cast<double>(kSpectrum - y) / kSpectrum);
       std::size_t b0 = static_cast<std::size_t>(f0 * kFft / kRate), b1 = std::max(b0 + 1, static_cast<std::size_t>(f1 * kFft / kRate));
       double e = 0;
       for (std::size_t b = b0; b < b1 && b < kFft / 2; ++b) e = std::max(e, re[b] * re[b] + im[b] * im[b]);
