@@ -62,16 +62,18 @@ bool Output::WriteText(const std::string& relative, const std::string& bytes) {
   return Write(relative, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+bool EncodePicture(const std::string& relative, const kit::Image& image, bool withAlpha,
+                   std::vector<std::uint8_t>* out) {
+  out->clear();
+  if (EndsWith(relative, ".png")) return kit::EncodePng(image, withAlpha, out);
+  if (EndsWith(relative, ".jpg")) return kit::EncodeJpeg(image, 92, out);
+  if (EndsWith(relative, ".bmp")) return kit::EncodeBmp(image, out);
+  return false;
+}
+
 bool Output::WritePicture(const std::string& relative, const kit::Image& image, bool withAlpha) {
   std::vector<std::uint8_t> bytes;
-  bool ok = false;
-  if (EndsWith(relative, ".png")) {
-    ok = kit::EncodePng(image, withAlpha, &bytes);
-  } else if (EndsWith(relative, ".jpg")) {
-    ok = kit::EncodeJpeg(image, 92, &bytes);
-  } else if (EndsWith(relative, ".bmp")) {
-    ok = kit::EncodeBmp(image, &bytes);
-  }
+  bool ok = EncodePicture(relative, image, withAlpha, &bytes);
   if (!ok) {
     ++failures_;
     std::fprintf(stderr, "content: cannot encode %s\n", relative.c_str());
