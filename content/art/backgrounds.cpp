@@ -103,7 +103,7 @@ void TitleField(Pic& p) {
 Pic TitleBack() {
   Pic lo(kLoW, kLoH);
   // Late afternoon: deep blue above, warm light over the stands.
-  lo.Gradient(0, 0, kLoW, 200, C(46, 78, 168), C(252, 206, 146), 12);
+  lo.Gradient(0, 0, kLoW, 200, C(46, 78, 168), C(252, 206, 146), 18);
   // The sun behind the stands, with its glow.
   for (int r = 64; r >= 28; r -= 12)
     for (int y = 100; y < 200; ++y)
@@ -117,6 +117,7 @@ Pic TitleBack() {
   Rng r(2024);
   for (int x = 0; x < kLoW;) {
     int w = r.Range(8, 22), h = r.Range(8, 34);
+    if (x < 120) h = std::min(h, 24);  // nothing rises into the title menu's area
     Rgb c = Lerp(C(120, 96, 150), C(160, 120, 160), r.Unit());
     lo.Rect(x, 194 - h, w, h, c);
     for (int wy = 194 - h + 3; wy < 192; wy += 4)
@@ -171,9 +172,9 @@ Pic TitleBack() {
 Pic GroundBack() {
   Pic lo(kLoW, kLoH);
   // Far stands: calm mid-tone, so the game's banners and notices read over them.
-  Stands(lo, 0, 4, kLoW, 46, C(140, 150, 168), 0.7, 31);
-  lo.Rect(0, 0, kLoW, 5, C(112, 120, 138));
-  for (int x = 0; x < kLoW; x += 64) lo.Rect(x, 5, 2, 45, C(122, 130, 148));
+  Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.82, 31);
+  lo.Rect(0, 0, kLoW, 5, C(104, 112, 130));
+  for (int x = 0; x < kLoW; x += 64) lo.Rect(x, 5, 2, 45, C(112, 120, 140));
   // Outfield wall and grass.
   lo.Rect(0, 50, kLoW, 9, C(54, 92, 86));
   lo.HLine(0, kLoW - 1, 50, C(236, 206, 90));
@@ -191,6 +192,8 @@ Pic GroundBack() {
   lo.Poly({{256, 300}, {384, 184}, {256, 126}, {128, 184}}, C(74, 128, 68));
   // The grass just in front of the plate is darkest, so the yellow zone outline stands out.
   lo.Poly({{256, 300}, {338, 226}, {256, 196}, {174, 226}}, C(54, 102, 58));
+  // In front of the plate the grass reaches wide enough to lie behind the whole zone.
+  lo.Poly({{226, 256}, {286, 256}, {292, 300}, {220, 300}}, C(54, 102, 58));
   // Base paths cut into the grass at the corners.
   for (auto [bx, by] : {std::pair{400.0, 184.0}, std::pair{256.0, 120.0}, std::pair{112.0, 184.0}}) lo.Ellipse(bx, by, 16, 8, C(178, 126, 84));
   lo.Ellipse(256, 162, 24, 9, C(196, 144, 98));
@@ -204,8 +207,8 @@ Pic GroundBack() {
   // Dirt around home plate, the plate, the batter's boxes.
   lo.Ellipse(256, 352, 140, 56, C(150, 104, 70));
   lo.Poly({{240, 324}, {272, 324}, {272, 329}, {256, 334}, {240, 329}}, pal::kWhite);
-  lo.Frame(196, 304, 40, 52, C(232, 226, 210));
-  lo.Frame(276, 304, 40, 52, C(232, 226, 210));
+  lo.Frame(186, 304, 42, 52, C(232, 226, 210));
+  lo.Frame(284, 304, 42, 52, C(232, 226, 210));
   // The pitcher on the mound, facing the plate.
   {
     Pic f(24, 40);

@@ -254,7 +254,7 @@ Pic TeamBack() {
   Pic p = lo.Scaled(2);
 
   // The team board on the left wall: every section has the tone its texts need.
-  const Rgb nameplate = C(36, 40, 66), status = C(88, 94, 110), white = C(214, 218, 226);
+  const Rgb nameplate = C(36, 40, 66), status = C(88, 94, 110), white = C(128, 134, 146);
   const Rgb slate = C(84, 96, 92), felt = C(128, 130, 134);
   const Rgb wood = C(132, 88, 54), woodLight = C(176, 124, 80), woodDark = C(92, 58, 36);
   // Wooden frame on the board's outer edges (right and bottom), clear of every text.
@@ -272,10 +272,10 @@ Pic TeamBack() {
   p.Rect(0, 0, 118, 19, nameplate);
   p.HLine(0, 117, 19, C(196, 160, 70));
   p.HLine(118, 469, 19, Add(status, -14));
-  // Whiteboard for today's games (black 12-px lines).
+  // A grey board for today's games: black 12-px lines, and the squads' pale green hand label
+  // at its left edge.
   p.Rect(118, 20, 182, 80, white);
-  p.Frame(117, 20, 184, 81, C(150, 154, 168));
-  p.HLine(119, 298, 21, C(236, 238, 244));
+  p.Frame(117, 19, 184, 82, C(70, 74, 88));
   p.Rect(130, 96, 14, 3, pal::kRed);  // a marker on the tray
   p.Rect(150, 96, 14, 3, C(40, 60, 130));
   // Slate board for the pitch-drill menu (pale green rows).
@@ -286,7 +286,7 @@ Pic TeamBack() {
   // Felt below for the details, the statistics and the position line.
   p.Rect(0, 150, 300, 442, felt);
   p.Rect(300, 250, 262, 342, felt);
-  p.HLine(0, 299, 150, Add(status, -16));
+  p.HLine(0, 299, 149, Add(status, -16));
   for (int yy = 150; yy < 592; ++yy)
     for (int xx = 0; xx < 562; ++xx) {
       if (xx >= 300 && yy < 250) continue;

@@ -192,8 +192,8 @@ Pic WorldMap() {
         p.Disc(x, y, 2.2, C(110, 140, 190));
       }
     } else {
-      p.Line(e.ax, e.ay, e.bx, e.by, C(170, 128, 84), 5.0);
-      p.Line(e.ax, e.ay, e.bx, e.by, C(226, 196, 146), 2.0);
+      p.Line(e.ax, e.ay, e.bx, e.by, C(196, 156, 108), 5.0);
+      p.Line(e.ax, e.ay, e.bx, e.by, C(236, 212, 166), 2.0);
     }
   }
   // The western road ends at a barrier.
@@ -260,8 +260,8 @@ Pic WorldMap() {
     p.Poly({{cx + 0.0, cy + 20.0}, {cx + 5.0, cy + 0.0}, {cx + 0.0, cy - 4.0}, {cx - 5.0, cy + 0.0}}, C(120, 110, 100));
     Text(p, cx - 4, cy - 40, "N", Font{12, false, 2}, C(150, 60, 50));
   }
-  p.Frame(0, 0, kW, kH, C(150, 120, 80), 3);
-  p.Frame(3, 3, kW - 6, kH - 6, C(236, 226, 196), 1);
+  p.Frame(0, 0, kW, kH, C(186, 156, 112), 2);
+  p.Frame(2, 2, kW - 4, kH - 4, C(236, 226, 196), 1);
   return p;
 }
 
