@@ -51,16 +51,12 @@ void AddFaces(std::vector<ArtJob>& jobs) {
     if (!done.insert(path).second) return;
     jobs.push_back(Job(path, 100, 100, std::move(paint)));
   };
-  // The special players wear the hero's colours on a gold ground.
+  // The special players wear the hero's colours on a golden ground.
   const char* specials[] = {"S0", "S1", "S2"};
   for (int i = 0; i < 3; ++i) {
     add(U8(kPlayers) + specials[i] + ".jpg", [i] {
-      PlayerLook pl{C(32, 48, 96), C(240, 240, 236), 9001u + static_cast<std::uint32_t>(i) * 97u};
-      Pic face = PlayerFace(pl);
-      // A golden ring around the special players' pictures.
-      face.Frame(0, 0, 100, 100, pal::kGold, 3);
-      face.Frame(0, 0, 100, 100, pal::kInk, 1);
-      return face;
+      PlayerLook pl{C(32, 48, 96), C(240, 240, 236), 9001u + static_cast<std::uint32_t>(i) * 97u, true};
+      return PlayerFace(pl);
     });
   }
   add(U8(kPlayers) + "shade.jpg", [] { return Silhouette(4242u); });

@@ -34,11 +34,14 @@ void Lettering(Pic& dst, int x, int y, const std::string& text, Font f, Rgb top,
 }
 
 // Stands of spectators between two rows, toned down toward `base` by `calm` (0 lively, 1 plain).
-void Stands(Pic& p, int x, int y, int w, int h, Rgb base, double calm, std::uint32_t seed) {
+void Stands(Pic& p, int x, int y, int w, int h, Rgb base, double calm, std::uint32_t seed, double density = 0.85) {
   p.Rect(x, y, w, h, base);
-  for (int row = y; row < y + h; row += 8) p.HLine(x, x + w - 1, row, Lerp(base, pal::kInk, 0.18));
+  for (int row = y; row < y + h; row += 8) {
+    p.HLine(x, x + w - 1, row, Lerp(base, pal::kInk, 0.18));
+    p.HLine(x, x + w - 1, row + 1, Lerp(base, pal::kWhite, 0.08));
+  }
   Pic crowd(p.W(), p.H());
-  Crowd(crowd, x, y + 1, w, h - 1, seed, 0.85);
+  Crowd(crowd, x, y + 1, w, h - 1, seed, density);
   for (int yy = y; yy < y + h; ++yy)
     for (int xx = x; xx < x + w; ++xx)
       if (crowd.Opaque(xx, yy)) p.Set(xx, yy, Lerp(crowd.Get(xx, yy), base, calm));
@@ -172,12 +175,19 @@ Pic TitleBack() {
 Pic GroundBack() {
   Pic lo(kLoW, kLoH);
   // Far stands: calm mid-tone, so the game's banners and notices read over them.
-  Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.82, 31);
+  Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.72, 31, 0.5);
   lo.Rect(0, 0, kLoW, 5, C(104, 112, 130));
   for (int x = 0; x < kLoW; x += 64) lo.Rect(x, 5, 2, 45, C(112, 120, 140));
   // Outfield wall and grass.
   lo.Rect(0, 50, kLoW, 9, C(54, 92, 86));
   lo.HLine(0, kLoW - 1, 50, C(236, 206, 90));
+  // Muted advertising boards along the wall.
+  const Rgb boards[] = {C(150, 70, 64), C(64, 84, 140), C(200, 170, 80), C(70, 120, 90)};
+  for (int k = 0; k < 8; ++k) {
+    int bx = 8 + k * 64;
+    lo.Rect(bx, 52, 48, 6, Lerp(boards[k % 4], C(54, 92, 86), 0.35));
+    lo.HLine(bx + 6, bx + 30, 55, Lerp(pal::kWhite, C(54, 92, 86), 0.4));
+  }
   for (int y = 59; y < kLoH; ++y) {
     int band = (y - 59) / (10 + (y - 59) / 8);
     lo.HLine(0, kLoW - 1, y, band % 2 ? C(92, 152, 82) : C(100, 160, 88));

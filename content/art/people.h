@@ -64,6 +64,7 @@ Pic FaceSheet(const Look& look, const std::vector<Mood>& moods, int columns, int
 struct PlayerLook {
   Rgb cap, uniform;
   std::uint32_t seed;
+  bool special = false;  // the laboratory's special players, on a golden ground
 };
 Pic PlayerFace(const PlayerLook& p);
 // The hired player's picture: a silhouette on a plain background.

@@ -165,7 +165,16 @@ Pic BackHair(const Bust& b) {
       p.Poly({{kCx + b.faceRx + 5, 36}, {kCx + b.faceRx + 10, 30}, {kCx + b.faceRx + 4, 26}}, l.hair);
       break;
     case HairStyle::Messy:
-      for (int i = -2; i <= 2; ++i) p.Disc(kCx + i * 10, 20 + std::abs(i) * 3, 9, l.hair);
+      // Short tufts sticking out every way around the crown.
+      for (int i = 0; i < 11; ++i) {
+        double a = -2.3 + i * 0.46 + ((i * 7 + l.fringe) % 3) * 0.08;
+        double rx = b.faceRx + 5.0, ry = b.craniumRy;
+        double bx = kCx + std::sin(a) * rx, by = 40 - std::cos(a) * ry;
+        double len = 5.0 + ((i * 5 + l.fringe) % 4) * 1.5;
+        double tx = kCx + std::sin(a + 0.25) * (rx + len), ty = 40 - std::cos(a + 0.25) * (ry + len);
+        double nx = std::cos(a) * 4.5, ny = std::sin(a) * 4.5;
+        p.Poly({{bx - nx, by - ny}, {tx, ty}, {bx + nx, by + ny}}, l.hair);
+      }
       break;
     default:
       break;
@@ -329,7 +338,11 @@ Pic FrontHair(const Bust& b) {
   }
   if (l.hairStyle == HairStyle::Slick) {
     // Combed-back lines.
-    for (int i = -2; i <= 2; ++i) p.Line(kCx + i * 7, 27, kCx + i * 9, 18, ShadeOf(l.hair));
+    Pic comb(kP, kP);
+    for (int i = -2; i <= 2; ++i) comb.Line(kCx + i * 7, 27, kCx + i * 9, 18, ShadeOf(l.hair));
+    for (int y = 0; y < kP; ++y)
+      for (int x = 0; x < kP; ++x)
+        if (comb.Opaque(x, y) && p.Opaque(x, y)) p.Set(x, y, comb.Get(x, y));
   }
   // Shine band and shadow near the tips.
   Rgb hi = LightOf(l.hair), sh = ShadeOf(l.hair);
@@ -831,17 +844,29 @@ Pic PlayerFace(const PlayerLook& pl) {
   l.outfit = Outfit::Baseball;
   l.top = pl.uniform;
   l.accent = pl.cap;
-  l.old = r.Chance(0.1);
+  l.old = !pl.special && r.Chance(0.1);
+  if (pl.special) l.moustache = l.stubble = l.scar = false;
   Pic out(100, 100);
-  // A stadium-blue backdrop with a faint band of lights, the same for every player.
-  out.Gradient(0, 0, 100, 100, C(150, 190, 232), C(78, 120, 184), 6);
-  for (int x = 6; x < 100; x += 14) out.Disc(x, 12 + (x % 3), 1.5, C(236, 240, 250));
-  out.Rect(0, 74, 100, 26, C(70, 120, 80));
+  if (pl.special) {
+    // The special players stand in a golden light.
+    out.Gradient(0, 0, 100, 100, C(255, 236, 160), C(222, 160, 60), 6);
+    for (int k = 0; k < 12; ++k) {
+      double a = k * 0.5236;
+      Pic ray(100, 100);
+      ray.Poly({{50, 50}, {50 + std::cos(a) * 90, 50 + std::sin(a) * 90}, {50 + std::cos(a + 0.2) * 90, 50 + std::sin(a + 0.2) * 90}}, C(255, 250, 220));
+      out.BlitAlpha(ray, 0, 0, 70);
+    }
+  } else {
+    // A stadium-blue backdrop with a faint band of lights, the same for every player.
+    out.Gradient(0, 0, 100, 100, C(150, 190, 232), C(78, 120, 184), 6);
+    for (int x = 6; x < 100; x += 14) out.Disc(x, 12 + (x % 3), 1.5, C(236, 240, 250));
+    out.Rect(0, 74, 100, 26, C(70, 120, 80));
+  }
   Mood moods[] = {Mood::Neutral, Mood::Smile, Mood::Serious, Mood::Determined, Mood::Grin, Mood::Smug};
   Mood m = moods[r.Range(0, 5)];
   Rgb logo = Luminance(pl.cap) > 0.4 ? pal::kNavy : pal::kWhite;
   out.Blit(DrawBust(l, m, &pl.cap, logo), 2, 4);
-  out.Frame(0, 0, 100, 100, C(40, 50, 80));
+  out.Frame(0, 0, 100, 100, pl.special ? C(150, 100, 30) : C(40, 50, 80));
   return out;
 }
 

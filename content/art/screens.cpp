@@ -294,6 +294,19 @@ Pic TeamBack() {
       if (n < 0.06) p.Set(xx, yy, Add(felt, -5));
       else if (n > 0.95) p.Set(xx, yy, Add(felt, 4));
     }
+  // A faint diamond in the felt, like a tactics board; a few shades from the felt, so every
+  // text over it keeps its contrast.
+  {
+    Rgb chalk = Add(felt, 7);
+    const double cx = 300, cy = 420, r = 130;
+    p.Line(cx, cy + r, cx + r, cy, chalk, 2);
+    p.Line(cx + r, cy, cx, cy - r, chalk, 2);
+    p.Line(cx, cy - r, cx - r, cy, chalk, 2);
+    p.Line(cx - r, cy, cx, cy + r, chalk, 2);
+    p.Ring(cx, cy + 10, 22, 2, chalk);
+    for (auto [bx, by] : {std::pair{cx + r, cy}, std::pair{cx, cy - r}, std::pair{cx - r, cy}}) p.Rect(static_cast<int>(bx) - 5, static_cast<int>(by) - 5, 10, 10, chalk);
+    p.Poly({{cx - 7, cy + r - 6}, {cx + 7, cy + r - 6}, {cx + 7, cy + r}, {cx, cy + r + 6}, {cx - 7, cy + r}}, chalk);
+  }
   // Pins in the felt's corners.
   for (auto [px, py] : {std::pair{10, 584}, std::pair{552, 584}, std::pair{552, 258}}) {
     p.Disc(px, py, 3, pal::kRed);
@@ -311,6 +324,32 @@ Pic TeamBack() {
       if (n < 0.06) p.Set(xx, yy, Add(felt, -5));
       else if (n > 0.95) p.Set(xx, yy, Add(felt, 4));
     }
+  // Ruled slots between the rows of names (a name fills y 15 + 20 i .. 31 + 20 i).
+  for (int yy = 33; yy < 768; yy += 20) p.HLine(790, 936, yy, Add(felt, 6));
+  // The club's pennant in the corner where the squad screens show a player's picture.
+  {
+    const int x = 5, y = 40;
+    p.Rect(x, y, 100, 100, C(70, 76, 96));
+    p.Frame(x, y, 100, 100, C(196, 160, 70));
+    Pic flag(100, 100);
+    flag.Poly({{12, 18}, {88, 50}, {12, 82}}, C(40, 56, 130));
+    flag.Poly({{12, 26}, {74, 50}, {12, 74}}, C(56, 76, 160));
+    flag.Rect(8, 12, 5, 80, C(150, 104, 64));
+    flag.Outline(pal::kInk);
+    p.Blit(flag, x, y);
+    TextOutlined(p, x + 20, y + 40, "D", Font{20, true, -1}, pal::kWhite, C(40, 56, 130), 1);
+    p.Ring(x + 56, y + 50, 8, 2, pal::kWhite);
+  }
+  // Chalk marks on the slate: an old batting order, rubbed out and faint.
+  {
+    Rgb chalk = Add(slate, 12);
+    for (int k = 0; k < 5; ++k) {
+      int y = 70 + k * 34;
+      p.Line(330, y, 352 + (k * 13) % 40, y + 3, chalk);
+      p.Disc(440 - (k % 3) * 18, y + 2, 4, chalk);
+    }
+  }
+
   return p;
 }
 

@@ -128,10 +128,14 @@ Pic HitFan(int direction) {
   arrow.Line(sx, sy, ex, ey, C(255, 200, 80), 1.0);
   arrow.Outline(pal::kInk);
   p.Blit(arrow, 0, 0);
+  // The direction in words, in the corner the ball does not fly to.
   const char* label = direction == 1 ? "レフト前" : direction == 2 ? "ライト前" : "センター前";
-  int lx = direction == 1 ? 8 : direction == 2 ? 132 : 68;
-  if (direction == 2) lx = w - 8 - TextWidth(label, Font{12, false, -1});
-  TextOutlined(p, lx, 6, label, Font{12, false, -1}, pal::kInk, pal::kWhite, 1);
+  Font f12{12, false, -1};
+  int lw = TextWidth(label, f12);
+  int lx = direction == 2 ? 6 : w - 6 - lw;
+  p.Rect(lx - 3, 128, lw + 6, 16, C(250, 246, 232));
+  p.Frame(lx - 3, 128, lw + 6, 16, C(170, 146, 100));
+  Text(p, lx, 130, label, f12, pal::kInk);
   p.Frame(0, 0, w, h, C(110, 96, 70), 2);
   return p;
 }
