@@ -37,8 +37,8 @@ void Lettering(Pic& dst, int x, int y, const std::string& text, Font f, Rgb top,
 void Stands(Pic& p, int x, int y, int w, int h, Rgb base, double calm, std::uint32_t seed, double density = 0.85) {
   p.Rect(x, y, w, h, base);
   for (int row = y; row < y + h; row += 8) {
-    p.HLine(x, x + w - 1, row, Lerp(base, pal::kInk, 0.18));
-    p.HLine(x, x + w - 1, row + 1, Lerp(base, pal::kWhite, 0.08));
+    p.HLine(x, x + w - 1, row, Lerp(base, pal::kInk, 0.10));
+    p.HLine(x, x + w - 1, row + 1, Lerp(base, pal::kWhite, 0.04));
   }
   Pic crowd(p.W(), p.H());
   Crowd(crowd, x, y + 1, w, h - 1, seed, density);
@@ -175,7 +175,7 @@ Pic TitleBack() {
 Pic GroundBack() {
   Pic lo(kLoW, kLoH);
   // Far stands: calm mid-tone, so the game's banners and notices read over them.
-  Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.72, 31, 0.5);
+  Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.8, 31, 0.5);
   lo.Rect(0, 0, kLoW, 5, C(104, 112, 130));
   for (int x = 0; x < kLoW; x += 64) lo.Rect(x, 5, 2, 45, C(112, 120, 140));
   // Outfield wall and grass.
