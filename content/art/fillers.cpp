@@ -112,8 +112,8 @@ Pic BillowsBack() {
     int base = 190 + l * 40;
     Rgb deep = Lerp(C(40, 70, 130), C(20, 40, 90), l / 4.0), mid = Lerp(C(80, 120, 180), C(50, 80, 150), l / 4.0);
     for (int x = 0; x < kLoW; ++x) {
-      double ph = x / 60.0 + l * 1.7;
-      double crest = std::pow(0.5 + 0.5 * std::sin(ph), 3.0);
+      double ph = x / (50.0 + l * 8) + l * 1.7 + ValueNoise(x / 40.0, l, 17) * 1.2;
+      double crest = std::pow(0.5 + 0.5 * std::sin(ph), 3.0) * (0.6 + 0.8 * ValueNoise(x / 90.0, l + 5, 18));
       int top = base - static_cast<int>(crest * (30 + l * 8));
       lo.VLine(x, top, kLoH - 1, deep);
       lo.VLine(x, top, top + 6, mid);

@@ -115,7 +115,9 @@ class Pic {
   std::vector<std::uint8_t> a_;
 };
 
-// Text through the kit's fonts. Strings are CP932 (ordinary literals in this module).
+// Text through the kit's fonts. Strings are CP932 (ordinary literals in this module). The
+// glyphs are rendered on the kit's canvas, which serves as scratch space: these calls are for
+// the generator, never while a screen is on the canvas.
 struct Font {
   int size = 16;
   bool pop = false;       // the title face ("HG創英角ﾎﾟｯﾌﾟ体"); else the default face

@@ -60,12 +60,25 @@ Pic ResultBack() {
   Pic lo(kLoW, kLoH);
   LineUp(lo);
   Pic p = lo.Scaled(2);
-  // Top part, light, with the board.
-  p.Gradient(0, 0, 1024, 250, C(250, 248, 238), C(236, 240, 246), 6);
+  // Top part, light, with the board: a pale sky and bunting strung across.
+  p.Gradient(0, 0, 1024, 250, C(226, 238, 252), C(250, 250, 244), 8);
+  Cloud(p, 40, 200, 120, C(250, 252, 255), C(232, 238, 248));
+  Cloud(p, 800, 120, 150, C(250, 252, 255), C(232, 238, 248));
   for (int x = 0; x < 1024; ++x) p.Set(x, 250, C(200, 204, 214));
+  {
+    const Rgb flags[] = {pal::kRed, C(40, 56, 130), pal::kYellow, pal::kGrassDark, pal::kWhite};
+    for (int k = 0; k < 26; ++k) {
+      double x0 = k * 40.0, sag = 10 * std::sin((k % 13) * 3.14159 / 13);
+      Pic f(40, 40);
+      f.Poly({{2, 2 + sag}, {38, 2 + sag}, {20, 22 + sag}}, flags[k % 5]);
+      f.Outline(C(120, 110, 120));
+      p.Blit(f, static_cast<int>(x0), 0);
+    }
+    for (int x = 0; x < 1024; ++x) p.Set(x, 2 + static_cast<int>(10 * std::sin(((x / 40) % 13) * 3.14159 / 13)), C(120, 110, 120));
+  }
   Font title{30, true, -1};
-  TextOutlined(p, 200, 24, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
-  p.Rect(200, 66, 140, 3, C(220, 170, 60));
+  TextOutlined(p, 200, 50, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
+  p.Rect(200, 90, 140, 3, C(220, 170, 60));
   // The line-score board: label column 190..370, inning cells of 38 px from 370, total 712..760.
   const int x0 = 186, x1 = 764, top = 122, head = 150, rowH = 26;
   p.Rect(x0 - 6, top - 6, x1 - x0 + 12, 2 * rowH + (head - top) + 12, C(36, 84, 58));
@@ -86,9 +99,10 @@ Pic ResultBack() {
   // The total column a shade warmer.
   p.Rect(714, head, 46, 2 * rowH, C(252, 240, 206));
   p.HLine(714, 759, head + rowH, C(170, 180, 170));
-  // Keep the buttons' column plain.
-  p.Rect(884, 524, 132, 192, C(246, 244, 236));
-  p.Frame(884, 524, 132, 192, C(200, 196, 186));
+  // A plain board behind the buttons' column, in the scoreboard's green.
+  p.Rect(880, 520, 140, 200, C(36, 84, 58));
+  p.Rect(884, 524, 132, 192, C(46, 104, 72));
+  p.Frame(880, 520, 140, 200, C(24, 56, 40), 2);
   return p;
 }
 
