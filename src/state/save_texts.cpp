@@ -126,6 +126,9 @@ bool LoadSaveTexts(GameState& s) {
     }
   }
 
+  // Slots past the squad's players hold nobody: nothing an earlier load left there survives.
+  for (int i = s.firstSquadCount; i < kFirstSquadOrdinary; ++i) s.firstSquad[i] = EmptyRecord();
+
   // Special players fill slots 28.. in file order; the special slots left over are emptied so
   // no earlier load's special player lingers there.
   for (int j = 0; j < 3; ++j) {
@@ -194,12 +197,13 @@ void PutBackSpecialPlayers(GameState& s) {
   for (int i = 0; i < kFirstSquadOrdinary; ++i) {
     PlayerRecord& r = s.firstSquad[i];
     if (!IsSpecialPlayer(r)) continue;
+    found[foundCount++] = r;
     if (i >= squadCount) {
-      // Beyond the squad's players a slot holds no one; a stale copy there is only cleared.
+      // A line-up slot past the squad's players (a squad demoted below ten): the special
+      // player returns to his own slot and the place is left empty, as it was before him.
       r = EmptyRecord();
       continue;
     }
-    found[foundCount++] = r;
     if (nextWaiting < waitingCount) {
       r = waiting[nextWaiting++];
     } else {
@@ -238,6 +242,11 @@ void PutBackSpecialPlayers(GameState& s) {
     }
   }
 
+  // Regular players still waiting rejoin the squad at its end while there is room: the off
+  // list is emptied at the next adventure entry and saved nowhere, so they would be lost there.
+  while (nextWaiting < waitingCount && s.firstSquadCount < kFirstSquadOrdinary) {
+    s.firstSquad[s.firstSquadCount++] = waiting[nextWaiting++];
+  }
   // The off list keeps only those who could not be placed.
   int offNow = 0;
   for (int j = nextWaiting; j < waitingCount && offNow < 3; ++j) s.offList[offNow++] = waiting[j];

@@ -148,6 +148,21 @@ TEST_F(PutBackTest, NoFreeSpecialSlot) {
   EXPECT_EQ(got.specialCount, 3);
 }
 
+// A squad demoted below ten players still has line-up slots 0..9: a special player placed in
+// slot 9 past the squad's players goes back to his own slot, and a regular still waiting in the
+// off list rejoins the squad (the off list is saved nowhere) rather than being lost.
+TEST_F(PutBackTest, ASpecialPlayerPastTheSquadsPlayersIsKept) {
+  Arrange(*s, {{"A", "B", "C", "D", "E", "F", "G"}, {"", "", ""}, {"H"}, 1});
+  s->firstSquad[9] = Player("*S1", true);
+  PutBackSpecialPlayers(*s);
+  Arrangement got = Observe(*s);
+  EXPECT_EQ(got.squad, (std::vector<std::string>{"A", "B", "C", "D", "E", "F", "G", "H"}));
+  EXPECT_EQ(got.area, (std::vector<std::string>{"*S1", "", ""}));
+  EXPECT_TRUE(got.off.empty());
+  EXPECT_EQ(got.specialCount, 1);
+  EXPECT_STREQ(s->firstSquad[9].fullName, "");
+}
+
 class OpponentTest : public PutBackTest {
  protected:
   std::size_t messagesBefore = kitOn.Backend().MessageLog().size();
