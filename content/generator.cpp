@@ -83,9 +83,11 @@ bool Output::WritePicture(const std::string& relative, const kit::Image& image, 
 }
 
 bool Output::WriteReview(const std::string& name, const kit::Image& image) {
+  // Review sheets are for people; a failure is reported but does not fail the generation.
   std::vector<std::uint8_t> bytes;
-  if (!kit::EncodePng(image, false, &bytes)) return false;
-  return WriteBytes(reviewRoot_ + "/" + name, bytes);
+  bool ok = kit::EncodePng(image, false, &bytes) && WriteBytes(reviewRoot_ + "/" + name, bytes);
+  if (!ok) std::fprintf(stderr, "content: cannot write the review sheet %s\n", name.c_str());
+  return ok;
 }
 
 std::vector<InventoryItem> Inventory() {

@@ -64,9 +64,6 @@ struct FaceRequest {
   std::uint32_t capRgb = 0x203060;      // 0xRRGGBB
   std::uint32_t uniformRgb = 0xF0F0F0;  // 0xRRGGBB
   std::uint32_t seed = 0;               // varies skin, hair and features
-  // A trade candidate: the picture goes to material/ad/adplayer/トレード/<code>.jpg, and also to
-  // material/ad/adplayer/<code>.jpg, where the picture of a traded player is looked up later.
-  bool tradeCandidate = false;
 };
 // Every picture code the shipped team files use (the rosters module knows them).
 std::vector<FaceRequest> RosterFaces();

@@ -20,7 +20,6 @@ constexpr const char8_t* kBack = u8"material/back/";
 constexpr const char8_t* kAdPic = u8"material/ad/画像/";
 constexpr const char8_t* kChara = u8"material/ad/キャラ/";
 constexpr const char8_t* kPlayers = u8"material/ad/adplayer/";
-constexpr const char8_t* kTrade = u8"material/ad/adplayer/トレード/";
 
 std::string P(const char8_t* folder, const char8_t* name) { return U8(folder) + U8(name); }
 
@@ -44,6 +43,12 @@ bool SafeCode(const std::string& code) {
   return true;
 }
 
+// A face's folder must stay inside the shipped tree's material folder.
+bool SafeFolder(const std::string& folder) {
+  return folder.rfind("material/", 0) == 0 && folder.find("..") == std::string::npos &&
+         folder.find('\\') == std::string::npos && folder.back() != '/';
+}
+
 // Faces of the shipped team files, and the module's own: the special players and the hired one.
 void AddFaces(std::vector<ArtJob>& jobs) {
   std::set<std::string> done;
@@ -61,60 +66,73 @@ void AddFaces(std::vector<ArtJob>& jobs) {
   }
   add(U8(kPlayers) + "shade.jpg", [] { return Silhouette(4242u); });
   std::vector<FaceRequest> requests = RosterFaces();
-  std::set<std::string> rosterCodes;
+  const std::string team = U8(kPlayers).substr(0, U8(kPlayers).size() - 1);
+  std::set<std::string> teamCodes;
   for (const FaceRequest& r : requests)
-    if (!r.tradeCandidate) rosterCodes.insert(r.pictureCode);
+    if (r.folder == team) teamCodes.insert(r.pictureCode);
   for (const FaceRequest& r : requests) {
-    if (!SafeCode(r.pictureCode)) {
-      std::fprintf(stderr, "content: picture code \"%s\" is not a plain name of at most 7 bytes; skipped\n",
-                   r.pictureCode.c_str());
+    if (!SafeCode(r.pictureCode) || !SafeFolder(r.folder)) {
+      std::fprintf(stderr, "content: face \"%s\" in \"%s\" is not a plain picture code and folder; skipped\n",
+                   r.pictureCode.c_str(), r.folder.c_str());
       continue;
     }
     PlayerLook pl{Hex(r.capRgb), Hex(r.uniformRgb), r.seed};
     auto paint = [pl] { return PlayerFace(pl); };
-    if (r.tradeCandidate) {
-      add(U8(kTrade) + r.pictureCode + ".jpg", paint);
-      // A traded player keeps his code and is looked up in adplayer/ from then on.
-      if (!rosterCodes.count(r.pictureCode)) add(U8(kPlayers) + r.pictureCode + ".jpg", paint);
-    } else {
-      add(U8(kPlayers) + r.pictureCode + ".jpg", paint);
-    }
+    add(r.folder + "/" + r.pictureCode + ".jpg", paint);
+    // A traded player keeps his candidate's code, and the team's loader looks him up in the
+    // team folder from then on: his picture goes there too, unless a team player has that code.
+    if (r.folder != team && !teamCodes.count(r.pictureCode)) add(team + "/" + r.pictureCode + ".jpg", paint);
   }
 }
 
 std::string Folder(const std::string& path) { return path.substr(0, path.rfind('/')); }
 std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
-// One labelled sheet of every picture of a folder, scaled to fit a cell.
-Pic ContactSheet(const std::string& folder, const std::vector<const ArtJob*>& jobs, const std::vector<Pic>& pics,
-                 const std::vector<std::size_t>& index) {
-  const int cellW = 212, cellH = 180, thumbW = 200, thumbH = 150, cols = 6;
-  int n = static_cast<int>(index.size());
-  int rows = (n + cols - 1) / cols;
-  Pic sheet(cols * cellW + 8, rows * cellH + 40, C(44, 44, 54));
+// Labelled sheets of every picture of a folder, each scaled to fit its cell; a folder of many
+// pictures is split over several sheets so that none grows past the encoders' limits.
+std::vector<Pic> ContactSheets(const std::string& folder, const std::vector<ArtJob>& jobs, const std::vector<Pic>& pics,
+                               const std::vector<std::size_t>& index) {
+  const int thumbW = 200, thumbH = 150, sheetW = 1280, maxRows = 36;
+  auto thumbOf = [&](const Pic& pic) {
+    if (pic.W() <= 64 && pic.H() <= 64) return pic.Scaled(2);
+    if (pic.W() <= thumbW && pic.H() <= thumbH) return pic;
+    double s = std::min(static_cast<double>(thumbW) / pic.W(), static_cast<double>(thumbH) / pic.H());
+    return pic.Resized(std::max(1, static_cast<int>(pic.W() * s)), std::max(1, static_cast<int>(pic.H() * s)));
+  };
+  std::vector<Pic> thumbs;
+  int cellW = 0, cellH = 0;
   Font label{12, false, -1};
-  Text(sheet, 8, 10, kit::Utf8ToCp932(folder), Font{16, false, 2}, C(230, 230, 240));
-  for (int k = 0; k < n; ++k) {
-    const ArtJob& job = *jobs[index[k]];
-    const Pic& pic = pics[index[k]];
-    int cx = 8 + (k % cols) * cellW, cy = 36 + (k / cols) * cellH;
-    Pic thumb;
-    if (pic.W() <= 64 && pic.H() <= 64) {
-      thumb = pic.Scaled(2);
-    } else if (pic.W() <= thumbW && pic.H() <= thumbH) {
-      thumb = pic;
-    } else {
-      double s = std::min(static_cast<double>(thumbW) / pic.W(), static_cast<double>(thumbH) / pic.H());
-      thumb = pic.Resized(std::max(1, static_cast<int>(pic.W() * s)), std::max(1, static_cast<int>(pic.H() * s)));
-    }
-    sheet.Rect(cx - 1, cy - 1, thumb.W() + 2, thumb.H() + 2, C(90, 90, 104));
-    sheet.Rect(cx, cy, thumb.W(), thumb.H(), C(0, 0, 0));
-    sheet.Blit(thumb, cx, cy);
-    char size[32];
-    std::snprintf(size, sizeof size, " %dx%d", pic.W(), pic.H());
-    Text(sheet, cx, cy + thumbH + 6, kit::Utf8ToCp932(BaseName(job.path)) + size, label, C(220, 220, 200));
+  for (std::size_t k : index) {
+    thumbs.push_back(thumbOf(pics[k]));
+    int tw = std::max(thumbs.back().W(), TextWidth(kit::Utf8ToCp932(BaseName(jobs[k].path)), label));
+    cellW = std::max(cellW, tw + 12);
+    cellH = std::max(cellH, thumbs.back().H() + 34);
   }
-  return sheet;
+  int cols = std::max(1, (sheetW - 8) / cellW);
+  int perSheet = cols * maxRows;
+  std::vector<Pic> sheets;
+  for (std::size_t first = 0; first < index.size(); first += static_cast<std::size_t>(perSheet)) {
+    int n = static_cast<int>(std::min(index.size() - first, static_cast<std::size_t>(perSheet)));
+    int rows = (n + cols - 1) / cols;
+    Pic sheet(sheetW, rows * cellH + 40, C(44, 44, 54));
+    std::string title = folder;
+    if (index.size() > static_cast<std::size_t>(perSheet)) title += " (" + std::to_string(sheets.size() + 1) + ")";
+    Text(sheet, 8, 10, kit::Utf8ToCp932(title), Font{16, false, 2}, C(230, 230, 240));
+    for (int k = 0; k < n; ++k) {
+      std::size_t i = index[first + static_cast<std::size_t>(k)];
+      const Pic& thumb = thumbs[first + static_cast<std::size_t>(k)];
+      int cx = 8 + (k % cols) * cellW, cy = 36 + (k / cols) * cellH;
+      sheet.Rect(cx - 1, cy - 1, thumb.W() + 2, thumb.H() + 2, C(90, 90, 104));
+      sheet.Rect(cx, cy, thumb.W(), thumb.H(), C(0, 0, 0));
+      sheet.Blit(thumb, cx, cy);
+      char size[32];
+      std::snprintf(size, sizeof size, "%dx%d", pics[i].W(), pics[i].H());
+      Text(sheet, cx, cy + thumb.H() + 4, kit::Utf8ToCp932(BaseName(jobs[i].path)), label, C(220, 220, 200));
+      Text(sheet, cx, cy + thumb.H() + 17, size, label, C(150, 150, 160));
+    }
+    sheets.push_back(std::move(sheet));
+  }
+  return sheets;
 }
 
 }  // namespace
@@ -263,15 +281,18 @@ void GenerateArt(Output& out) {
 
   // Review sheets, one per folder.
   std::map<std::string, std::vector<std::size_t>> byFolder;
-  std::vector<const ArtJob*> ptrs;
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    byFolder[Folder(jobs[i].path)].push_back(i);
-    ptrs.push_back(&jobs[i]);
-  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) byFolder[Folder(jobs[i].path)].push_back(i);
   for (const auto& [folder, index] : byFolder) {
     std::string name = folder;
     std::replace(name.begin(), name.end(), '/', '_');
-    out.WriteReview("art_" + name + ".png", ContactSheet(folder, ptrs, pics, index).ToImage());
+    std::vector<Pic> sheets = ContactSheets(folder, jobs, pics, index);
+    for (std::size_t k = 0; k < sheets.size(); ++k) {
+      std::string file = "art_";
+      file.append(name);
+      if (sheets.size() > 1) file.append("_").append(std::to_string(k + 1));
+      file.append(".png");
+      out.WriteReview(file, sheets[k].ToImage());
+    }
   }
 }
 

@@ -387,10 +387,27 @@ Pic CapLayer(const Bust& b, Rgb colour, Rgb logo) {
   // Seams and button.
   p.Line(kCx, 15, kCx, 35, sh);
   p.Disc(kCx, 15, 2, sh);
-  // Logo: a small emblem on the front panel.
-  p.Disc(kCx, 27, 5.5, logo);
-  p.Disc(kCx, 27, 3.5, colour);
-  p.Rect(static_cast<int>(kCx - 1), 23, 2, 8, logo);
+  // Logo: a small emblem on the front panel, its shape chosen by the team's colour.
+  switch ((colour.r * 7 + colour.g * 3 + colour.b) % 4) {
+    case 0:
+      p.Disc(kCx, 27, 5.5, logo);
+      p.Disc(kCx, 27, 3.5, colour);
+      p.Rect(static_cast<int>(kCx - 1), 23, 2, 8, logo);
+      break;
+    case 1:  // a star
+      p.Poly({{kCx, 21}, {kCx + 1.8, 25.5}, {kCx + 6, 26}, {kCx + 2.6, 28.8}, {kCx + 3.6, 33}, {kCx, 30.6},
+              {kCx - 3.6, 33}, {kCx - 2.6, 28.8}, {kCx - 6, 26}, {kCx - 1.8, 25.5}},
+             logo);
+      break;
+    case 2:  // a diamond with a bar
+      p.Poly({{kCx, 21}, {kCx + 6, 27}, {kCx, 33}, {kCx - 6, 27}}, logo);
+      p.Rect(static_cast<int>(kCx - 3), 26, 6, 2, colour);
+      break;
+    default:  // two crossed bats
+      p.Line(kCx - 5, 32, kCx + 5, 22, logo, 2.0);
+      p.Line(kCx + 5, 32, kCx - 5, 22, logo, 2.0);
+      break;
+  }
   // Brim.
   Pic brim(kP, kP);
   brim.Ellipse(kCx, 36.5, rx + 1, 6.0, ShadeOf(colour));
