@@ -151,7 +151,7 @@ Pic TitleBack() {
   }
   lo.Rect(230, 134, 52, 8, C(250, 150, 60));
   LightTower(lo, 142, 86, 212, true);
-  LightTower(lo, 468, 66, 212, true);
+  LightTower(lo, 470, 122, 212, true);
   // Fence, warning track, then the field.
   lo.Rect(0, 210, kLoW, 8, C(36, 92, 64));
   lo.HLine(0, kLoW - 1, 210, C(250, 210, 70));

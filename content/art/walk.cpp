@@ -148,6 +148,11 @@ void HeadFront(Grid& g, const Look& l, int y0, bool back) {
   }
   if (back && LongHair(l.hairStyle)) g.Box(3, y0 + 13, 16, y0 + 20, kHair);
   if (back && l.hairStyle == HairStyle::Bob) g.Box(3, y0 + 12, 16, y0 + 14, kHair);
+  if (l.hairStyle == HairStyle::TwinTails) {
+    // Ribbons where the tails are tied.
+    g.Box(0, y0 + 6, 2, y0 + 7, kAcc);
+    g.Box(17, y0 + 6, 19, y0 + 7, kAcc);
+  }
   if (l.cap) {
     for (int y = y0; y < y0 + 6; ++y)
       for (int x = 0; x < 20; ++x)
@@ -212,7 +217,10 @@ void HeadSide(Grid& g, const Look& l, int y0) {
     g.Box(15, y0 + 4, 17, y0 + 7, kHair);
     g.Box(16, y0 + 7, 18, y0 + 15, kHair);
   }
-  if (l.hairStyle == HairStyle::TwinTails) g.Ellipse(16.0, y0 + 11.5, 2.4, 5.5, kHair);
+  if (l.hairStyle == HairStyle::TwinTails) {
+    g.Ellipse(16.0, y0 + 12.5, 2.4, 5.5, kHair);
+    g.Box(14, y0 + 5, 16, y0 + 6, kAcc);
+  }
   if (l.hairStyle == HairStyle::Bun) g.Ellipse(14.5, y0 + 2.0, 3.0, 2.6, kHair);
   for (int y = y0; y < y0 + 15; ++y)
     for (int x = 0; x < 20; ++x) {
