@@ -56,7 +56,7 @@ std::vector<Actor> MakeCast() {
   add(0, hero, 7, 4,
       {Neutral, Smile, Laugh, Determined, Shocked, Worried, Grin, Serious, Angry, Relieved, Curious, Pain, Dismayed, Eager,
        Speechless, Smug},
-      "");
+      "デフォルトーズ");  // the hero's name is the player's to choose; his team's is fixed
 
   // 1: the young woman at the thugs, ミナセ of the 東都派.
   Look minase = Base(true, 0, pal::kHairBlack, HairStyle::Ponytail, C(70, 96, 170), Outfit::Uniform, kTotoBlue,

@@ -272,11 +272,15 @@ Pic SpeechBox() {
   const int w = 340, h = 80;
   Pic p(w, h);
   Pic box(w, h);
-  box.Rect(16, 2, w - 18, h - 4, pal::kWhite);
-  box.Rect(14, 4, w - 14, h - 8, pal::kWhite);
-  box.Poly({{16, 40}, {16, 58}, {1, 62}}, pal::kWhite);
+  // A rounded bubble that leaves two pixels for its outlines on every side.
+  const int x0 = 16, x1 = w - 3, y0 = 2, y1 = h - 3, r = 7;
+  box.Rect(x0 + r, y0, x1 - x0 - 2 * r + 1, y1 - y0 + 1, pal::kWhite);
+  box.Rect(x0, y0 + r, x1 - x0 + 1, y1 - y0 - 2 * r + 1, pal::kWhite);
+  for (auto [cx, cy] : {std::pair{x0 + r, y0 + r}, std::pair{x1 - r, y0 + r}, std::pair{x0 + r, y1 - r}, std::pair{x1 - r, y1 - r}})
+    box.Disc(cx + 0.5, cy + 0.5, r + 0.5, pal::kWhite);
+  box.Poly({{x0 + 2.0, 38}, {x0 + 2.0, 56}, {2, 62}}, pal::kWhite);
   // A faint shade along the bottom edge.
-  box.Rect(18, h - 7, w - 22, 3, C(226, 234, 246));
+  box.Rect(x0 + r, y1 - 3, x1 - x0 - 2 * r, 2, C(226, 234, 246));
   box.Outline(pal::kInk);
   box.Outline(C(150, 160, 190));
   p.Blit(box, 0, 0);
