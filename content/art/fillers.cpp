@@ -48,13 +48,15 @@ Pic ToveBack() {
   lo.Gradient(0, 270, kLoW, 114, C(230, 160, 130), C(70, 70, 140), 8);
   for (int y = 276; y < kLoH; y += 5)
     for (int x = static_cast<int>(Hash01(y, 2, 9) * 30); x < kLoW; x += 40) lo.HLine(x, x + 12, y, C(250, 200, 160));
-  // A bridge.
+  // A red arched bridge on three piers, with its railing.
   for (int x = 80; x < 240; ++x) {
     double t = (x - 160) / 80.0;
-    int y = static_cast<int>(300 - 26 * (1 - t * t));
-    lo.VLine(x, y, y + 5, C(150, 80, 60));
+    int y = static_cast<int>(296 - 22 * (1 - t * t));
+    lo.VLine(x, y, y + 4, C(176, 60, 50));
+    lo.Set(x, y - 5, C(200, 80, 60));
+    if (x % 8 == 0) lo.VLine(x, y - 5, y, C(200, 80, 60));
   }
-  for (int x = 84; x < 240; x += 20) lo.Rect(x, 290, 3, 40, C(120, 60, 50));
+  for (int x : {96, 158, 220}) lo.Rect(x, 290 - (x == 158 ? 14 : 0), 6, 34 + (x == 158 ? 14 : 0), C(120, 60, 50));
   return lo.Scaled(2);
 }
 
