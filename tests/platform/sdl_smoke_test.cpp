@@ -18,6 +18,11 @@
 #include "platform/sdl/sdl_sound.h"
 #include "support/test_support.h"
 
+#if defined(HAKKYU_TEST_X11)
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#endif
+
 namespace {
 
 using testing_support::U8;
@@ -388,5 +393,95 @@ TEST_F(SdlSmoke, WithoutAnAudioDeviceSoundsLoadAndStaySilent) {
   bank.Stop(blip);
   bank.Close();
 }
+
+#if defined(HAKKYU_TEST_X11)
+// The window's title as UTF-8 (_NET_WM_NAME), or "".
+std::string TitleOf(Display* display, Window window) {
+  Atom netName = XInternAtom(display, "_NET_WM_NAME", 0), utf8 = XInternAtom(display, "UTF8_STRING", 0);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, netName, 0, 1024, 0, utf8, &type, &format, &count, &after, &data) == 0 &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
+// Finds the window with this title under root, or 0.
+Window FindWindowNamed(Display* display, Window root, const std::string& title) {
+  Window rootReturn = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    if (TitleOf(display, children[i]) == title) found = children[i];
+    if (!found) found = FindWindowNamed(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Presses and lets go of Enter on the message box with this title, as a player would; false
+// when no such box shows up.
+bool PressEnterOnBox(const std::string& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  Window box = 0;
+  for (int i = 0; i < 500 && !box; ++i) {
+    box = FindWindowNamed(display, DefaultRootWindow(display), title);
+    if (!box) SDL_Delay(10);
+  }
+  if (box) {
+    SDL_Delay(100);  // let the box map and start reading its events
+    for (int type : {KeyPress, KeyRelease}) {
+      XEvent e{};
+      e.xkey.type = type;
+      e.xkey.display = display;
+      e.xkey.window = box;
+      e.xkey.root = DefaultRootWindow(display);
+      e.xkey.same_screen = 1;
+      e.xkey.keycode = XKeysymToKeycode(display, XK_Return);
+      XSendEvent(display, box, 1, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+      XFlush(display);
+    }
+  }
+  XCloseDisplay(display);
+  return box != 0;
+}
+
+// The box returns when dismissed, leaves no key of the screen behind it down, and leaves the
+// game's window active (the pump would otherwise wait for ever).
+TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  ASSERT_TRUE(backend->Pump(input));
+  input.keys[kit::key::kEnter] = 1;  // the Enter that opened the box
+  bool pressed = false;
+  std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました")); });
+  backend->MessageBox(U8(u8"セーブ完了"), U8(u8"セーブ完了しました"));
+  player.join();
+  if (!pressed) GTEST_SKIP() << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
+  EXPECT_EQ(input.keys[kit::key::kEnter], 0);
+
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 500 && !done; ++i) SDL_Delay(10);
+    if (!done) PushWindowEvent(SDL_WINDOWEVENT_CLOSE);  // a pump stuck waiting for focus
+  });
+  bool open = true;
+  for (int i = 0; i < 40 && open; ++i) {
+    open = backend->Pump(input);
+    SDL_Delay(10);
+  }
+  done = true;
+  watchdog.join();
+  EXPECT_TRUE(open) << "the window stayed inactive after the box";
+}
+#endif
 
 }  // namespace

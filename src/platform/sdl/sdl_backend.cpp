@@ -23,6 +23,20 @@ constexpr Uint64 kReleaseWaitMs = 3000;
 // A focus change reaches SDL's key state a little after the box has gone.
 constexpr Uint64 kFocusSettleMs = 300;
 
+// True for an OpenGL renderer that draws on the CPU (Mesa's llvmpipe on a machine or virtual
+// display without a graphics card): SDL's plain software renderer presents a frame there in a
+// fraction of the time and without a thread per core.
+bool RasterizesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
+}
+
 class SdlBackend final : public Backend {
  public:
   ~SdlBackend() override { Close(); }
@@ -91,7 +105,15 @@ bool SdlBackend::Open(const WindowConfig& config) {
                              height_, SDL_WINDOW_SHOWN);
   if (window_) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterizesOnTheCpu(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+    if (!renderer_) {
+      // Straight to the window's own buffer, not through a GL texture again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
   if (renderer_) {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width_, height_);
@@ -333,7 +355,7 @@ void SdlBackend::MessageBox(const std::string& textUtf8, const std::string& capt
     return;
   }
   if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionUtf8.c_str(), textUtf8.c_str(), window_) != 0) {
-    std::fprintf(stderr, "%s: %s\n", captionUtf8.c_str(), textUtf8.c_str());
+    std::fprintf(stderr, "%s: %s (no message box: %s)\n", captionUtf8.c_str(), textUtf8.c_str(), SDL_GetError());
   }
   // The box had the keyboard: take it back, so the game is not left paused behind it.
   SDL_SetWindowInputFocus(window_);
