@@ -13,10 +13,6 @@
 
 namespace kit::headless {
 
-namespace {
-constexpr double kFrameMs = 1000.0 / 60.0;
-}
-
 HeadlessBackend::HeadlessBackend(Script script) : script_(std::move(script)) {
   std::stable_sort(script_.events.begin(), script_.events.end(),
                    [](const Event& a, const Event& b) { return a.frame < b.frame; });
@@ -34,7 +30,6 @@ void HeadlessBackend::Close() { opened_ = false; }
 bool HeadlessBackend::Present(const std::uint16_t*) {
   if (closed_) return false;
   ++frame_;
-  clockMs_ += kFrameMs;
   // Dumps named for this frame show what was just presented.
   for (std::size_t i = next_; i < script_.events.size() && script_.events[i].frame <= frame_; ++i) {
     const Event& e = script_.events[i];
@@ -92,10 +87,12 @@ bool HeadlessBackend::Pump(InputState& input) {
 }
 
 void HeadlessBackend::Sleep(int ms) {
-  if (ms > 0) clockMs_ += ms;
+  if (ms > 0) waitedMs_ += ms;
 }
 
-std::uint64_t HeadlessBackend::Ticks() { return static_cast<std::uint64_t>(clockMs_); }
+std::uint64_t HeadlessBackend::Ticks() {
+  return static_cast<std::uint64_t>(static_cast<std::int64_t>(frame_) * 1000 / 60 + waitedMs_);
+}
 
 void HeadlessBackend::MessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
   messageLog_.push_back({frame_, textUtf8, captionUtf8});
@@ -116,7 +113,7 @@ void HeadlessBackend::PlaySound(int id, bool loop) {
   if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
   Sound& s = sounds_[id];
   s.looping = loop;
-  s.startedMs = clockMs_;
+  s.startedMs = static_cast<double>(Ticks());
   soundLog_.push_back({frame_, loop ? "loop" : "play", s.file});
 }
 
@@ -130,7 +127,7 @@ bool HeadlessBackend::SoundPlaying(int id) {
   if (id < 0 || id >= static_cast<int>(sounds_.size())) return false;
   const Sound& s = sounds_[id];
   if (s.startedMs < 0) return false;
-  return s.looping || clockMs_ - s.startedMs < s.seconds * 1000.0;
+  return s.looping || static_cast<double>(Ticks()) - s.startedMs < s.seconds * 1000.0;
 }
 
 void HeadlessBackend::ReleaseSounds() { sounds_.clear(); }
