@@ -1,6 +1,415 @@
 // The SDL backend: window, present, events, audio, message box and text input.
 #include "platform/sdl/sdl_backend.h"
 
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "platform/sdl/sdl_keys.h"
+#include "platform/sdl/sdl_sound.h"
+
 namespace kit {
-std::unique_ptr<Backend> MakeSdlBackend() { return nullptr; }
+namespace {
+
+constexpr int kFrameHz = 60;
+// The longest a message box waits for the keys that closed it to be let go.
+constexpr Uint64 kReleaseWaitMs = 3000;
+// A focus change reaches SDL's key state a little after the box has gone.
+constexpr Uint64 kFocusSettleMs = 300;
+
+// True for an OpenGL renderer that draws on the CPU (Mesa's llvmpipe on a machine or virtual
+// display without a graphics card): SDL's plain software renderer presents a frame there in a
+// fraction of the time and without a thread per core.
+bool RasterizesOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  if (!name) return false;
+  const char* text = reinterpret_cast<const char*>(name);
+  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
+}
+
+class SdlBackend final : public Backend {
+ public:
+  ~SdlBackend() override { Close(); }
+
+  bool Open(const WindowConfig& config) override;
+  void Close() override;
+  bool Present(const std::uint16_t* pixels) override;
+  bool Pump(InputState& input) override;
+  void Sleep(int ms) override {
+    if (ms > 0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+  std::uint64_t Ticks() override { return SDL_GetTicks64(); }
+  std::uint32_t WallSeconds() override { return static_cast<std::uint32_t>(std::time(nullptr)); }
+  void MessageBox(const std::string& textUtf8, const std::string& captionUtf8) override;
+  void SetTextInput(bool on) override;
+
+  int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) override {
+    return sounds_.Load(bytes, buffers, pathUtf8);
+  }
+  void PlaySound(int id, bool loop) override { sounds_.Play(id, loop); }
+  void StopSound(int id) override { sounds_.Stop(id); }
+  bool SoundPlaying(int id) override { return sounds_.Playing(id); }
+  void ReleaseSounds() override { sounds_.ReleaseAll(); }
+
+ private:
+  void Handle(const SDL_Event& e, InputState& input);
+  void LetGoOfEverything(InputState& input);
+  void UpdatePointer(InputState& input);
+  void UpdatePads(InputState& input);
+  void Pace();
+  bool Inactive() const { return !focused_ || minimised_; }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool sdlUp_ = false;
+  bool closed_ = false;
+  bool focused_ = true;
+  bool minimised_ = false;
+  bool textInput_ = false;
+  bool pacing_ = true;
+  int width_ = 1024, height_ = 768;
+  Uint64 frequency_ = 1;
+  Uint64 gridStart_ = 0;  // 0 until the first present
+  Uint64 slot_ = 0;
+  std::vector<SDL_Joystick*> pads_;
+  InputState* lastInput_ = nullptr;  // the kit's input, cleared after a message box
+  sdl::SoundBank sounds_;
+};
+
+bool SdlBackend::Open(const WindowConfig& config) {
+  if (window_) return true;
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "window: cannot start SDL video (%s)\n", SDL_GetError());
+    return false;
+  }
+  sdlUp_ = true;
+  if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
+    std::fprintf(stderr, "window: no joypads (%s)\n", SDL_GetError());
+  }
+  width_ = config.width;
+  height_ = config.height;
+  // Always a window: the game asks for one, and a fixed 1024 x 768 canvas needs no scaling.
+  window_ = SDL_CreateWindow(config.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                             height_, SDL_WINDOW_SHOWN);
+  if (window_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterizesOnTheCpu(renderer_)) {
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+    }
+    if (!renderer_) {
+      // Straight to the window's own buffer, not through a GL texture again.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (renderer_) {
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width_, height_);
+  }
+  if (!texture_) {
+    std::fprintf(stderr, "window: cannot open a %d x %d window (%s)\n", width_, height_, SDL_GetError());
+    Close();
+    return false;
+  }
+  // Off until the editor asks, so that Z and Enter always reach the game as keys.
+  SDL_StopTextInput();
+  textInput_ = false;
+  const char* noPacing = std::getenv("HAKKYU_NO_PACING");
+  pacing_ = !(noPacing && *noPacing && std::strcmp(noPacing, "0") != 0);
+  frequency_ = SDL_GetPerformanceFrequency();
+  gridStart_ = 0;
+  slot_ = 0;
+  // A bare X server may never send a focus event: the window starts active.
+  focused_ = true;
+  minimised_ = false;
+  closed_ = false;
+  sounds_.Open();
+  return true;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+int PinLibrary(dl_phdr_info* info, std::size_t, void*) {
+  if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  return 0;
+}
+#endif
+
+void SdlBackend::Close() {
+#if defined(__SANITIZE_ADDRESS__)
+  // Sanitized builds only: SDL unloads the graphics driver when the window goes, and the leak
+  // checker would then take the driver's own lasting memory for leaks. Keep its code mapped.
+  if (window_) dl_iterate_phdr(PinLibrary, nullptr);
+#endif
+  sounds_.Close();
+  for (SDL_Joystick* pad : pads_) SDL_JoystickClose(pad);
+  pads_.clear();
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  lastInput_ = nullptr;
+  if (sdlUp_) SDL_Quit();
+  sdlUp_ = false;
+}
+
+bool SdlBackend::Present(const std::uint16_t* pixels) {
+  if (closed_ || !texture_) return false;
+  SDL_UpdateTexture(texture_, nullptr, pixels, width_ * static_cast<int>(sizeof(std::uint16_t)));
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+  if (pacing_) Pace();
+  return !closed_;
+}
+
+// Waits for the next slot of a 60 Hz grid that runs on from the first frame, so frame times do
+// not drift; a frame more than a couple of slots late starts a new grid instead of rushing.
+void SdlBackend::Pace() {
+  Uint64 now = SDL_GetPerformanceCounter();
+  if (gridStart_ == 0) {
+    gridStart_ = now;
+    slot_ = 0;
+  }
+  ++slot_;
+  const Uint64 period = frequency_ / kFrameHz;
+  Uint64 target = gridStart_ + slot_ * frequency_ / kFrameHz;
+  if (now > target + 2 * period) {
+    gridStart_ = now;
+    slot_ = 0;
+    return;
+  }
+  while (now < target) {
+    Uint64 ms = (target - now) * 1000 / frequency_;
+    if (ms == 0) break;  // less than a millisecond early: the grid keeps the average exact
+    SDL_Delay(static_cast<Uint32>(ms));
+    now = SDL_GetPerformanceCounter();
+  }
+}
+
+void SdlBackend::LetGoOfEverything(InputState& input) {
+  std::memset(input.keys, 0, sizeof input.keys);
+  input.buttons = 0;
+  input.padButtons = 0;
+}
+
+void SdlBackend::Handle(const SDL_Event& e, InputState& input) {
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (!window_ || e.window.windowID != SDL_GetWindowID(window_)) break;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closed_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          focused_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          // Keys let go elsewhere never come back as key-ups.
+          focused_ = false;
+          LetGoOfEverything(input);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          minimised_ = true;
+          LetGoOfEverything(input);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          minimised_ = false;
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      int code = sdl::GameScanCode(e.key.keysym.scancode, e.key.keysym.sym);
+      if (code > 0 && code < 256) input.keys[code] = e.type == SDL_KEYDOWN ? 1 : 0;
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      input.mouseX = e.motion.x;
+      input.mouseY = e.motion.y;
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      int bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+      if (e.type == SDL_MOUSEBUTTONDOWN) {
+        input.buttons |= bit;
+      } else {
+        input.buttons &= ~bit;
+      }
+      input.mouseX = e.button.x;
+      input.mouseY = e.button.y;
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int steps = e.wheel.y;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      input.wheel += steps;
+      break;
+    }
+    case SDL_TEXTINPUT:
+      if (textInput_) input.text.emplace_back(e.text.text);
+      break;
+    case SDL_JOYDEVICEADDED:
+      if (SDL_Joystick* pad = SDL_JoystickOpen(e.jdevice.which)) pads_.push_back(pad);
+      UpdatePads(input);
+      break;
+    case SDL_JOYDEVICEREMOVED:
+      for (std::size_t i = 0; i < pads_.size(); ++i) {
+        if (SDL_JoystickInstanceID(pads_[i]) == e.jdevice.which) {
+          SDL_JoystickClose(pads_[i]);
+          pads_.erase(pads_.begin() + static_cast<long>(i));
+          break;
+        }
+      }
+      UpdatePads(input);
+      break;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+      UpdatePads(input);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlBackend::UpdatePads(InputState& input) {
+  int held = 0;
+  for (SDL_Joystick* pad : pads_) {
+    int n = SDL_JoystickNumButtons(pad);
+    for (int b = 0; b < n && b < 31; ++b) {
+      if (SDL_JoystickGetButton(pad, b)) held |= 1 << b;
+    }
+  }
+  input.padButtons = held;
+}
+
+// The pointer's true position: from the window's events while it is over the window (or
+// dragging out of it), from the desktop otherwise, where the window hears no motion.
+void SdlBackend::UpdatePointer(InputState& input) {
+  if (!window_) return;
+  if (SDL_GetMouseFocus() != window_) {
+    int gx = 0, gy = 0, wx = 0, wy = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(window_, &wx, &wy);
+    input.mouseX = gx - wx;
+    input.mouseY = gy - wy;
+    input.pointerInside = false;
+    return;
+  }
+  input.pointerInside = input.mouseX >= 0 && input.mouseX < width_ && input.mouseY >= 0 && input.mouseY < height_;
+}
+
+bool SdlBackend::Pump(InputState& input) {
+  lastInput_ = &input;
+  if (closed_ || !window_) return false;
+  SDL_Event e;
+  for (;;) {
+    while (!closed_ && SDL_PollEvent(&e)) Handle(e, input);
+    if (closed_ || !Inactive()) break;
+    // The game pauses while its window is in the background. The wait leaves SDL's end-of-poll
+    // mark in the queue, so the poll above runs again before returning: otherwise the next
+    // pump would stop at the mark and hand on the events behind it a frame late.
+    while (!closed_ && Inactive()) {
+      if (SDL_WaitEventTimeout(&e, 100)) Handle(e, input);
+      sounds_.Collect();
+    }
+  }
+  UpdatePointer(input);
+  sounds_.Collect();
+  return !closed_;
+}
+
+void SdlBackend::SetTextInput(bool on) {
+  textInput_ = on;
+  if (!sdlUp_) return;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
+void SdlBackend::MessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
+  if (!window_) {
+    std::fprintf(stderr, "%s: %s\n", captionUtf8.c_str(), textUtf8.c_str());
+    return;
+  }
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, captionUtf8.c_str(), textUtf8.c_str(), window_) != 0) {
+    std::fprintf(stderr, "%s: %s (no message box: %s)\n", captionUtf8.c_str(), textUtf8.c_str(), SDL_GetError());
+  }
+  // The box had the keyboard: take it back, so the game is not left paused behind it.
+  SDL_SetWindowInputFocus(window_);
+  SDL_RaiseWindow(window_);
+
+  // Return only when the keys and buttons that closed the box are up again, so that the Enter
+  // or click that dismissed it does not act once more on the screen behind. Events stay queued
+  // for the next pump; only SDL's key state (brought up to date by the pump) is read here.
+  const Uint64 start = SDL_GetTicks64();
+  std::vector<bool> heldAtClose;
+  Uint32 mouseAtClose = 0;
+  for (;;) {
+    SDL_PumpEvents();
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    Uint32 mouse = SDL_GetGlobalMouseState(nullptr, nullptr) & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK);
+    Uint64 now = SDL_GetTicks64();
+    if (heldAtClose.empty()) {
+      heldAtClose.assign(static_cast<std::size_t>(count), false);
+      for (int i = 0; i < count; ++i) heldAtClose[static_cast<std::size_t>(i)] = state[i] != 0;
+      mouseAtClose = mouse;
+    }
+    bool held = (mouse & mouseAtClose) != 0;
+    for (int i = 0; i < count && !held; ++i) held = heldAtClose[static_cast<std::size_t>(i)] && state[i];
+    if ((!held && now - start >= kFocusSettleMs) || now - start >= kReleaseWaitMs) break;
+    SDL_Delay(10);
+  }
+
+  if (!lastInput_) return;
+  // Keys let go meanwhile are up for the game too, before its next pump.
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  bool down[256] = {};
+  for (int i = 0; i < count; ++i) {
+    if (!state[i]) continue;
+    SDL_Scancode sc = static_cast<SDL_Scancode>(i);
+    int code = sdl::GameScanCode(sc, SDL_GetKeyFromScancode(sc));
+    if (code > 0 && code < 256) down[code] = true;
+  }
+  for (int k = 0; k < 256; ++k) {
+    if (!down[k]) lastInput_->keys[k] = 0;
+  }
+  Uint32 mouse = SDL_GetGlobalMouseState(nullptr, nullptr);
+  if (!(mouse & SDL_BUTTON_LMASK)) lastInput_->buttons &= ~1;
+  if (!(mouse & SDL_BUTTON_RMASK)) lastInput_->buttons &= ~2;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+
 }  // namespace kit
+
+// SDL opens the system's D-Bus library for the screen saver and input methods; that library
+// keeps a few allocations until the process ends by design. Tell the leak checker of the
+// sanitized builds, so that it reports only our own leaks.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }

@@ -1,0 +1,498 @@
+// The SDL backend on a virtual X display: window, frames, keys, pointer, focus, sound, close.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+#include <lame/lame.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/kit.h"
+#include "platform/sdl/sdl_backend.h"
+#include "platform/sdl/sdl_sound.h"
+#include "support/test_support.h"
+
+#if defined(HAKKYU_TEST_X11)
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#endif
+
+namespace {
+
+using testing_support::U8;
+
+// seconds of a 440 Hz tone, encoded by LAME (44.1 kHz mono).
+std::vector<std::uint8_t> ToneMp3(double seconds) {
+  lame_t lame = lame_init();
+  lame_set_in_samplerate(lame, 44100);
+  lame_set_num_channels(lame, 1);
+  lame_set_mode(lame, MONO);
+  lame_set_brate(lame, 64);
+  lame_set_quality(lame, 7);
+  lame_init_params(lame);
+  const int n = static_cast<int>(seconds * 44100);
+  std::vector<short> pcm(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) pcm[static_cast<std::size_t>(i)] = static_cast<short>(8000 * std::sin(i * 0.0627));
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(n) * 5 / 4 + 16384);
+  int len = lame_encode_buffer(lame, pcm.data(), pcm.data(), n, out.data(), static_cast<int>(out.size()));
+  len += lame_encode_flush(lame, out.data() + len, static_cast<int>(out.size()) - len);
+  lame_close(lame);
+  out.resize(static_cast<std::size_t>(len > 0 ? len : 0));
+  return out;
+}
+
+std::string AsString(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// The one window the backend opened.
+SDL_Window* GameWindow() {
+  for (Uint32 id = 1; id < 1000; ++id) {
+    if (SDL_Window* w = SDL_GetWindowFromID(id)) return w;
+  }
+  return nullptr;
+}
+
+void PushKey(SDL_Scancode code, SDL_Keycode sym, bool down) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = GameWindow() ? SDL_GetWindowID(GameWindow()) : 0;
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.scancode = code;
+  e.key.keysym.sym = sym;
+  SDL_PushEvent(&e);
+}
+
+void PushWindowEvent(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(GameWindow());
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+// Polls until cond holds, for at most about ten seconds (the X server answers asynchronously).
+template <class Cond>
+bool Eventually(Cond cond, int attempts = 1000) {
+  for (int i = 0; i < attempts; ++i) {
+    if (cond()) return true;
+    SDL_Delay(10);
+  }
+  return cond();
+}
+
+class SdlSmoke : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no X display: run this test under scripts/with-xvfb";
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+};
+
+TEST_F(SdlSmoke, KitRunsOnTheWindowUntilItCloses) {
+  testing_support::TempDir dir;
+  testing_support::WriteFixture(dir.Path(), "material/sound/blip.mp3", AsString(ToneMp3(0.5)));
+  testing_support::WriteFixture(dir.Path(), "material/sound/text.mp3", "this is no sound at all\n");
+  kit::InstallBackend(kit::MakeSdlBackend());
+  kit::SetStoreRoots(dir.Path(), dir.Path() + "/save");
+  kit::SetWindowed(true);
+  kit::SetScreenMode(1024, 768, 16, 60);
+  kit::SetCaption("白球オーナー道！");
+  ASSERT_EQ(kit::Start(), 0);
+
+  SDL_Window* window = GameWindow();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(window)), U8(u8"白球オーナー道！"));
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  EXPECT_EQ(w, 1024);
+  EXPECT_EQ(h, 768);
+  EXPECT_FALSE(SDL_IsTextInputActive()) << "Z and Enter must reach the game as keys";
+
+  for (int frame = 0; frame < 3; ++frame) {
+    kit::FillRect(100 + frame * 10, 100, 300, 200, 0x7FFFD4);
+    EXPECT_EQ(kit::ShowFrame(), 0);
+    EXPECT_EQ(kit::PumpMessages(), 0);
+  }
+
+  PushKey(SDL_SCANCODE_Z, SDLK_z, true);
+  EXPECT_EQ(kit::PumpMessages(), 0);
+  EXPECT_TRUE(kit::KeyDown(kit::key::kZ));
+  EXPECT_TRUE(kit::AnyInput());
+  PushKey(SDL_SCANCODE_Z, SDLK_z, false);
+  EXPECT_EQ(kit::PumpMessages(), 0);
+  EXPECT_FALSE(kit::KeyDown(kit::key::kZ));
+
+  int blip = kit::LoadSound("material/sound/blip.mp3");
+  ASSERT_NE(blip, kit::kNoHandle);
+  EXPECT_EQ(kit::LoadSound("material/sound/text.mp3"), kit::kNoHandle);
+  kit::PlaySound(blip, kit::Play::Once);
+  EXPECT_TRUE(kit::SoundPlaying(blip));
+  kit::PlaySound(blip, kit::Play::Loop);
+  kit::StopSound(blip);
+  EXPECT_FALSE(kit::SoundPlaying(blip));
+  kit::PlaySound(blip, kit::Play::Loop);
+
+  PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(kit::PumpMessages(), 0);
+    EXPECT_EQ(kit::ShowFrame(), -1);
+  }
+  kit::Shutdown();
+  kit::Shutdown();
+  EXPECT_EQ(GameWindow(), nullptr);
+}
+
+TEST_F(SdlSmoke, QuitClosesTheWindowToo) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  std::vector<std::uint16_t> canvas(1024 * 768, 0xF800);
+  EXPECT_TRUE(backend->Present(canvas.data()));
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  EXPECT_FALSE(backend->Pump(input));
+  EXPECT_FALSE(backend->Pump(input));
+  EXPECT_FALSE(backend->Present(canvas.data()));
+  backend->Close();
+  backend->Close();
+}
+
+struct KeyCase {
+  SDL_Scancode scancode;
+  SDL_Keycode sym;
+  int code;
+};
+
+TEST_F(SdlSmoke, KeysArriveByTheGamesScanCodes) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  const KeyCase cases[] = {
+      {SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, 1},       {SDL_SCANCODE_1, SDLK_1, 2},
+      {SDL_SCANCODE_0, SDLK_0, 11},                {SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE, 14},
+      {SDL_SCANCODE_R, SDLK_r, 19},                {SDL_SCANCODE_T, SDLK_t, 20},
+      {SDL_SCANCODE_RETURN, SDLK_RETURN, 28},      {SDL_SCANCODE_A, SDLK_a, 30},
+      {SDL_SCANCODE_LSHIFT, SDLK_LSHIFT, 42},      {SDL_SCANCODE_Z, SDLK_z, 44},
+      {SDL_SCANCODE_M, SDLK_m, 50},                {SDL_SCANCODE_RSHIFT, SDLK_RSHIFT, 54},
+      {SDL_SCANCODE_SPACE, SDLK_SPACE, 57},        {SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK, 58},
+      {SDL_SCANCODE_F1, SDLK_F1, 59},              {SDL_SCANCODE_F12, SDLK_F12, 88},
+      {SDL_SCANCODE_KP_ENTER, SDLK_KP_ENTER, 156}, {SDL_SCANCODE_RCTRL, SDLK_RCTRL, 157},
+      {SDL_SCANCODE_RALT, SDLK_RALT, 184},         {SDL_SCANCODE_HOME, SDLK_HOME, 199},
+      {SDL_SCANCODE_UP, SDLK_UP, 200},             {SDL_SCANCODE_LEFT, SDLK_LEFT, 203},
+      {SDL_SCANCODE_RIGHT, SDLK_RIGHT, 205},       {SDL_SCANCODE_DOWN, SDLK_DOWN, 208},
+      {SDL_SCANCODE_DELETE, SDLK_DELETE, 211},     {SDL_SCANCODE_EQUALS, SDLK_EQUALS, 13},
+      {SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, 26},
+      // A Japanese keyboard and layout.
+      {SDL_SCANCODE_EQUALS, SDLK_CARET, 144},      {SDL_SCANCODE_LEFTBRACKET, SDLK_AT, 145},
+      {SDL_SCANCODE_APOSTROPHE, SDLK_COLON, 146},  {SDL_SCANCODE_INTERNATIONAL2, 0, 112},
+      {SDL_SCANCODE_INTERNATIONAL4, 0, 121},       {SDL_SCANCODE_INTERNATIONAL5, 0, 123},
+      {SDL_SCANCODE_INTERNATIONAL3, 0, 125},       {SDL_SCANCODE_LANG5, 0, 148},
+  };
+  for (const KeyCase& c : cases) {
+    SCOPED_TRACE(SDL_GetScancodeName(c.scancode));
+    PushKey(c.scancode, c.sym, true);
+    ASSERT_TRUE(backend->Pump(input));
+    EXPECT_EQ(input.keys[c.code], 1) << "code " << c.code;
+    PushKey(c.scancode, c.sym, false);
+    ASSERT_TRUE(backend->Pump(input));
+    EXPECT_EQ(input.keys[c.code], 0) << "code " << c.code;
+  }
+}
+
+TEST_F(SdlSmoke, ButtonsWheelAndTextInput) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  auto button = [](Uint8 which, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = SDL_GetWindowID(GameWindow());
+    e.button.button = which;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&e);
+  };
+  const struct {
+    Uint8 button;
+    bool down;
+    int held;
+  } clicks[] = {{SDL_BUTTON_LEFT, true, 1},   {SDL_BUTTON_RIGHT, true, 3},   {SDL_BUTTON_MIDDLE, true, 3},
+                {SDL_BUTTON_LEFT, false, 2},  {SDL_BUTTON_MIDDLE, false, 2}, {SDL_BUTTON_RIGHT, false, 0}};
+  for (const auto& c : clicks) {
+    button(c.button, c.down);
+    ASSERT_TRUE(backend->Pump(input));
+    EXPECT_EQ(input.buttons, c.held);
+  }
+
+  auto wheel = [](int y, bool flipped) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.windowID = SDL_GetWindowID(GameWindow());
+    e.wheel.y = y;
+    e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&e);
+  };
+  wheel(2, false);
+  wheel(-1, false);
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.wheel, 1);
+  wheel(1, true);  // a "natural scrolling" pad: its steps count the other way
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.wheel, 0);
+
+  auto type = [](const std::string& utf8) {
+    SDL_Event e{};
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = SDL_GetWindowID(GameWindow());
+    std::strncpy(e.text.text, utf8.c_str(), sizeof e.text.text - 1);
+    SDL_PushEvent(&e);
+  };
+  type("z");
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_TRUE(input.text.empty()) << "text input is off outside the editor";
+  backend->SetTextInput(true);
+  EXPECT_TRUE(SDL_IsTextInputActive());
+  type(U8(u8"もち"));
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.text, std::vector<std::string>{U8(u8"もち")});
+  backend->SetTextInput(false);
+  EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
+TEST_F(SdlSmoke, PointerIsTrackedInsideAndOutsideTheWindow) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  SDL_Window* window = GameWindow();
+  SDL_WarpMouseInWindow(window, 100, 200);
+  // On a heavily loaded machine a bare X server now and then never reports the pointer
+  // entering the new window; that says nothing about the backend.
+  if (!Eventually([&] {
+        backend->Pump(input);
+        return SDL_GetMouseFocus() == window;
+      }, 300)) {
+    GTEST_SKIP() << "the X server never reported the pointer in the window";
+  }
+  EXPECT_TRUE(Eventually([&] {
+    backend->Pump(input);
+    return input.mouseX == 100 && input.mouseY == 200 && input.pointerInside;
+  })) << input.mouseX << "," << input.mouseY;
+
+  // A point right of the window, on the 1280 x 1024 virtual screen.
+  int wx = 0, wy = 0;
+  SDL_GetWindowPosition(window, &wx, &wy);
+  const int outX = wx + 1024 + 30, outY = wy + 50;
+  ASSERT_LT(outX, 1280);
+  SDL_WarpMouseGlobal(outX, outY);
+  EXPECT_TRUE(Eventually([&] {
+    backend->Pump(input);
+    SDL_GetWindowPosition(window, &wx, &wy);
+    return input.mouseX == outX - wx && input.mouseY == outY - wy;
+  })) << input.mouseX << "," << input.mouseY;
+  EXPECT_GE(input.mouseX, 1024);
+  EXPECT_FALSE(input.pointerInside);
+}
+
+// Pump does not return while the window is in the background; closing it ends the wait.
+TEST_F(SdlSmoke, PumpWaitsWhileTheWindowIsInactive) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  // Let the X server's own focus events for the new window arrive first: SDL hands them on
+  // a moment after they come, so wait for a pause without window events.
+  for (int round = 0; round < 10; ++round) {
+    backend->Pump(input);
+    SDL_Delay(300);
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 0) break;
+  }
+  const struct {
+    Uint8 away, back;
+  } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+               {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.away));
+    input.keys[kit::key::kEnter] = 1;
+    std::atomic<bool> sentBack{false};
+    PushWindowEvent(c.away);
+    std::thread helper([&] {
+      SDL_Delay(200);
+      sentBack = true;
+      PushWindowEvent(c.back);
+    });
+    EXPECT_TRUE(backend->Pump(input));
+    EXPECT_TRUE(sentBack) << "Pump returned while the window was inactive";
+    EXPECT_EQ(input.keys[kit::key::kEnter], 0) << "keys let go elsewhere must not stay down";
+    helper.join();
+  }
+
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  std::thread closer([] {
+    SDL_Delay(100);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+  });
+  EXPECT_FALSE(backend->Pump(input));
+  closer.join();
+  EXPECT_FALSE(backend->Pump(input));
+}
+
+TEST_F(SdlSmoke, SoundBuffersAndLazyMusic) {
+  kit::sdl::SoundBank bank;
+  ASSERT_TRUE(bank.Open());
+  int blip = bank.Load(ToneMp3(0.5), 3, "blip.mp3");
+  ASSERT_GE(blip, 0);
+  EXPECT_TRUE(bank.Decoded(blip));
+  EXPECT_EQ(bank.Load(std::vector<std::uint8_t>(4000, 0x55), 3, "noise.mp3"), -1);
+
+  // Three buffers: a fourth play while three run restarts the oldest instead of a fourth channel.
+  for (int i = 0; i < 4; ++i) bank.Play(blip, i % 2 == 0);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  EXPECT_TRUE(bank.Playing(blip));
+  bank.Stop(blip);
+  EXPECT_FALSE(bank.Playing(blip));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  // Music is kept as its file until played, and its audio freed when no play runs.
+  int music = bank.Load(ToneMp3(9.0), 3, "music.mp3");
+  ASSERT_GE(music, 0);
+  EXPECT_FALSE(bank.Decoded(music));
+  bank.Play(music, true);
+  EXPECT_TRUE(bank.Playing(music)) << "a play waiting for its decode counts as playing";
+  EXPECT_TRUE(Eventually([&] { return Mix_Playing(-1) == 1; }));
+  EXPECT_TRUE(bank.Decoded(music));
+  bank.Collect();
+  EXPECT_TRUE(bank.Decoded(music)) << "freed while playing";
+  bank.Stop(music);
+  EXPECT_FALSE(bank.Playing(music));
+  bank.Collect();
+  EXPECT_FALSE(bank.Decoded(music));
+
+  // Stopped before its decode finished: it must not start afterwards.
+  bank.Play(music, false);
+  bank.Stop(music);
+  EXPECT_TRUE(Eventually([&] { return bank.Decoded(music); }));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_FALSE(bank.Playing(music));
+
+  // Released in the middle of a decode.
+  bank.Collect();
+  bank.Play(music, true);
+  bank.ReleaseAll();
+  EXPECT_FALSE(bank.Playing(music));
+  bank.Close();
+  bank.Close();
+}
+
+TEST_F(SdlSmoke, WithoutAnAudioDeviceSoundsLoadAndStaySilent) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  std::string previous = saved ? saved : "";
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  kit::sdl::SoundBank bank;
+  EXPECT_FALSE(bank.Open());
+  setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  int blip = bank.Load(ToneMp3(0.5), 3, "blip.mp3");
+  EXPECT_GE(blip, 0);
+  EXPECT_EQ(bank.Load(std::vector<std::uint8_t>(100, 0), 3, "zero.mp3"), -1);
+  bank.Play(blip, true);
+  EXPECT_FALSE(bank.Playing(blip));
+  bank.Stop(blip);
+  bank.Close();
+}
+
+#if defined(HAKKYU_TEST_X11)
+// The window's title as UTF-8 (_NET_WM_NAME), or "".
+std::string TitleOf(Display* display, Window window) {
+  Atom netName = XInternAtom(display, "_NET_WM_NAME", 0), utf8 = XInternAtom(display, "UTF8_STRING", 0);
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(display, window, netName, 0, 1024, 0, utf8, &type, &format, &count, &after, &data) == 0 &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
+// Finds the window with this title under root, or 0.
+Window FindWindowNamed(Display* display, Window root, const std::string& title) {
+  Window rootReturn = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) {
+    if (TitleOf(display, children[i]) == title) found = children[i];
+    if (!found) found = FindWindowNamed(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+// Presses and lets go of Enter on the message box with this title, as a player would; false
+// when no such box shows up.
+bool PressEnterOnBox(const std::string& title) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  Window box = 0;
+  for (int i = 0; i < 500 && !box; ++i) {
+    box = FindWindowNamed(display, DefaultRootWindow(display), title);
+    if (!box) SDL_Delay(10);
+  }
+  if (box) {
+    SDL_Delay(100);  // let the box map and start reading its events
+    for (int type : {KeyPress, KeyRelease}) {
+      XEvent e{};
+      e.xkey.type = type;
+      e.xkey.display = display;
+      e.xkey.window = box;
+      e.xkey.root = DefaultRootWindow(display);
+      e.xkey.same_screen = 1;
+      e.xkey.keycode = XKeysymToKeycode(display, XK_Return);
+      XSendEvent(display, box, 1, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
+      XFlush(display);
+    }
+  }
+  XCloseDisplay(display);
+  return box != 0;
+}
+
+// The box returns when dismissed, leaves no key of the screen behind it down, and leaves the
+// game's window active (the pump would otherwise wait for ever).
+TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  kit::InputState input;
+  ASSERT_TRUE(backend->Pump(input));
+  input.keys[kit::key::kEnter] = 1;  // the Enter that opened the box
+  bool pressed = false;
+  std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました")); });
+  backend->MessageBox(U8(u8"セーブ完了"), U8(u8"セーブ完了しました"));
+  player.join();
+  if (!pressed) GTEST_SKIP() << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
+  EXPECT_EQ(input.keys[kit::key::kEnter], 0);
+
+  std::atomic<bool> done{false};
+  std::thread watchdog([&] {
+    for (int i = 0; i < 500 && !done; ++i) SDL_Delay(10);
+    if (!done) PushWindowEvent(SDL_WINDOWEVENT_CLOSE);  // a pump stuck waiting for focus
+  });
+  bool open = true;
+  for (int i = 0; i < 40 && open; ++i) {
+    open = backend->Pump(input);
+    SDL_Delay(10);
+  }
+  done = true;
+  watchdog.join();
+  EXPECT_TRUE(open) << "the window stayed inactive after the box";
+}
+#endif
+
+}  // namespace
