@@ -42,6 +42,7 @@ void BlitCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + w, kW), y1 = std::min(y + h, kH);
   int global = gBlend.on ? gBlend.alpha : 255;
+  const int sr = colour >> 11, sg = (colour >> 5) & 63, sb = colour & 31;
   for (int py = y0; py < y1; ++py) {
     const std::uint8_t* src = coverage + (py - y) * stride + (x0 - x);
     std::uint16_t* dst = gCanvas + py * kW;
@@ -49,7 +50,18 @@ void BlitCoverage(int x, int y, int w, int h, const std::uint8_t* coverage, int 
       int a = *src;
       if (a == 0) continue;
       if (global != 255) a = a * global / 255;
-      dst[px] = Mix565(dst[px], colour, a);
+      if (a >= 255) {
+        dst[px] = colour;
+        continue;
+      }
+      // Weight 0..256 so that full coverage is exact and the divide is a shift.
+      int wgt = a + (a >> 7);
+      std::uint16_t d = dst[px];
+      int dr = d >> 11, dg = (d >> 5) & 63, db = d & 31;
+      dr += ((sr - dr) * wgt + 128) >> 8;
+      dg += ((sg - dg) * wgt + 128) >> 8;
+      db += ((sb - db) * wgt + 128) >> 8;
+      dst[px] = static_cast<std::uint16_t>((dr << 11) | (dg << 5) | db);
     }
   }
 }

@@ -45,8 +45,8 @@ int EditLine(int x, int y, int maxBytes, char* text, std::size_t textSize) {
   if (static_cast<std::size_t>(maxBytes) > textSize - 1) maxBytes = static_cast<int>(textSize - 1);
   std::string current = FitBytes(std::string(text, strnlen(text, textSize)), static_cast<std::size_t>(maxBytes));
 
-  static int font = kNoHandle;
-  if (font == kNoHandle) font = MakeFont(nullptr, 16, kDefaultThickness);
+  // Made per call: a handle kept across a shutdown would draw nothing.
+  int font = MakeFont(nullptr, 16, kDefaultThickness);
   std::vector<std::uint16_t> under(detail::gCanvas, detail::gCanvas + detail::kW * detail::kH);
 
   Backend* backend = CurrentBackend();

@@ -83,7 +83,10 @@ std::uint32_t Cp932CodePoint(const char* s, std::size_t available, int* length) 
   if (c < 0x80) return c;
   if (c >= 0xA1 && c <= 0xDF) return 0xFF61 + (c - 0xA1);
   if (!IsCp932Lead(c)) return kReplacement;
-  if (available < 2 || s[1] == 0) return kReplacement;
+  if (available < 2) return kReplacement;
+  unsigned char trail = static_cast<unsigned char>(s[1]);
+  // A lead byte without a valid trail byte is one bad byte; the next byte stands on its own.
+  if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return kReplacement;
   *length = 2;
   std::uint32_t cp = Table().pairs[(c << 8) | static_cast<unsigned char>(s[1])];
   return cp ? cp : kReplacement;

@@ -199,7 +199,9 @@ TEST(KitInput, AnyInputRuleAndWheelReset) {
       EXPECT_EQ(keys[kit::key::kZ], 1);
       EXPECT_TRUE(kit::KeyDown(kit::key::kZ));
     }
-    if (frame == 4) EXPECT_EQ(kit::MouseButtons(), kit::kMouseLeft);
+    if (frame == 4) {
+      EXPECT_EQ(kit::MouseButtons(), kit::kMouseLeft);
+    }
     ASSERT_EQ(kit::ShowFrame(), 0);
   }
 }
