@@ -58,6 +58,11 @@ bool Output::Write(const std::string& relative, const std::vector<std::uint8_t>&
   return ok;
 }
 
+void Output::Fail(const std::string& message) {
+  ++failures_;
+  std::fprintf(stderr, "content: %s\n", message.c_str());
+}
+
 bool Output::WriteText(const std::string& relative, const std::string& bytes) {
   return Write(relative, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }

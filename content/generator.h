@@ -26,6 +26,8 @@ class Output {
 
   // Content sources shipped in the repository (content/), for modules that read text art.
   const std::string& SourceRoot() const { return sourceRoot_; }
+  // Reports a mistake in a content source: printed, and counted as a failed file.
+  void Fail(const std::string& message);
   const std::string& DataRoot() const { return dataRoot_; }
   int Failures() const { return failures_; }
 
