@@ -777,36 +777,42 @@ void PaintGoods(Tile& t, const PaintArgs& a) {
   t.Over(o);
 }
 
-// Planks across water, with a rail on each side; dir=v runs north to south.
+// Planks across water, railed on the sides where no more bridge lies; dir=v runs north to
+// south, so a bridge several tiles wide has its rails on its outer sides only.
 void PaintBridge(Tile& t, const PaintArgs& a) {
   t = Ground(a);
   Rgb wood = a.C("bridge", Hex(0xC89050));
   Rgb ink = Ink(Shade(wood, -100));
   bool vertical = a.Arg("dir") == "v";
-  for (int i = 0; i < kT; ++i) {
-    for (int j = 2; j < 14; ++j) {
-      int along = vertical ? i : i, across = j;
-      int x = vertical ? across : along, y = vertical ? along : across;
+  for (int y = 0; y < kT; ++y) {
+    for (int x = 0; x < kT; ++x) {
+      int along = vertical ? y : x;
       t.Set(x, y, (along % 4 == 3) ? Shade(wood, -40) : wood);
     }
   }
-  for (int i = 0; i < kT; ++i) {
-    if (vertical) {
-      t.Set(1, i, ink);
-      t.Set(14, i, ink);
-      t.Set(2, i, Shade(wood, 30));
-    } else {
-      t.Set(i, 1, ink);
-      t.Set(i, 14, ink);
-      t.Set(i, 2, Shade(wood, 30));
+  auto rail = [&](int side) {
+    for (int i = 0; i < kT; ++i) {
+      switch (side) {
+        case kW: t.Set(0, i, ink); t.Set(1, i, Shade(wood, 30)); break;
+        case kE: t.Set(15, i, ink); t.Set(14, i, Shade(wood, -50)); break;
+        case kN: t.Set(i, 0, ink); t.Set(i, 1, Shade(wood, 30)); break;
+        default: t.Set(i, 15, ink); t.Set(i, 14, Shade(wood, -50)); break;
+      }
     }
+  };
+  if (vertical) {
+    if (!Has(a.mask, kW)) rail(kW);
+    if (!Has(a.mask, kE)) rail(kE);
+  } else {
+    if (!Has(a.mask, kN)) rail(kN);
+    if (!Has(a.mask, kS)) rail(kS);
   }
 }
 
 }  // namespace
 
 void RegisterThings(PainterTable& p) {
-  p["bridge"] = {Layout::kSingle, 1, PaintBridge};
+  p["bridge"] = {Layout::kAuto, 16, PaintBridge};
   p["tree"] = {Layout::kSingle, 1, PaintTree};
   p["bigtree"] = {Layout::kAuto, 16, PaintBigTree};
   p["pine"] = {Layout::kSingle, 1, PaintPine};
