@@ -52,9 +52,12 @@ struct InventoryItem {
 std::vector<InventoryItem> Inventory();
 
 // A player face the art module must paint: the picture code of a roster line (the file
-// material/ad/adplayer/<code>.jpg) and the colours of the player's team.
+// <folder>/<code>.jpg) and the colours of the player's team.
 struct FaceRequest {
   std::string pictureCode;
+  // UTF-8 folder under the data root: team players' faces live in material/ad/adplayer, the
+  // trade candidates' in material/ad/adplayer/トレード.
+  std::string folder = "material/ad/adplayer";
   std::uint32_t capRgb = 0x203060;      // 0xRRGGBB
   std::uint32_t uniformRgb = 0xF0F0F0;  // 0xRRGGBB
   std::uint32_t seed = 0;               // varies skin, hair and features

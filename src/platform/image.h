@@ -20,12 +20,19 @@ constexpr int kMaxImageSide = 8192;
 
 // Decodes a PNG, JPEG or BMP (8-bit paletted, 24- or 32-bit, bottom-up or top-down), chosen by
 // its signature. False, with out emptied, on anything truncated, corrupt or unsupported.
+//   PNG: every colour type and depth, tRNS and interlacing; 16-bit samples keep their high byte;
+//        no gamma or colour profile is applied (the stored values are the picture).
+//   JPEG: grey and colour (baseline, progressive, arithmetic), alpha 255; CMYK is refused.
+//   BMP: 1-, 4- and 8-bit paletted, 24-bit, 32-bit BI_RGB (its fourth byte is not alpha) and
+//        32-bit BI_BITFIELDS (alpha only from the alpha mask of a V3 or later header).
 bool DecodeImage(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodePng(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Image* out);
 
-// Encoders for the content generator and frame dumps. PNG keeps alpha when withAlpha.
+// Encoders for the content generator and frame dumps; each gives the same bytes for the same
+// pixels, and false (out emptied) for an empty picture, a side past kMaxImageSide or rgba of the
+// wrong size. PNG keeps alpha when withAlpha. JPEG: quality 1..100 (clamped), baseline 4:4:4.
 bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out);
 bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out);
 // 24-bit bottom-up BMP.

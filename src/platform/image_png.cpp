@@ -1,7 +1,187 @@
-// PNG decoding and encoding with libpng.
+// PNG decoding and encoding with libpng, from and to memory.
+#include <png.h>
+#include <zlib.h>
+
+#include <csetjmp>
+#include <cstring>
+#include <new>
+
 #include "platform/image.h"
 
+// libpng reports errors by longjmp. Every function below that calls setjmp holds only plain
+// locals and owns nothing with a destructor, so a jump never skips a C++ destructor: the
+// vectors live in the callers, which are never jumped over.
+
 namespace kit {
-bool DecodePng(const std::uint8_t*, std::size_t, Image* out) { *out = Image{}; return false; }
-bool EncodePng(const Image&, bool, std::vector<std::uint8_t>*) { return false; }
+namespace {
+
+struct MemoryReader {
+  const std::uint8_t* data;
+  std::size_t size;
+  std::size_t pos;
+};
+
+[[noreturn]] void ErrorToJump(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+void ReadFromMemory(png_structp png, png_bytep dst, png_size_t length) {
+  auto* r = static_cast<MemoryReader*>(png_get_io_ptr(png));
+  if (length > r->size - r->pos) png_error(png, "truncated");
+  std::memcpy(dst, r->data + r->pos, length);
+  r->pos += length;
+}
+
+struct Header {
+  png_uint_32 width, height;
+  std::size_t rawBytes;  // the decompressed image data, filter bytes included (not interlaced)
+};
+
+// Reads the chunks up to the image data and sets the transforms that make every colour type,
+// depth and transparency come out as 8-bit RGBA. False on any error.
+bool ReadHeader(png_structp png, png_infop info, Header* h) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_info(png, info);
+  int depth = 0, colourType = 0, interlace = 0;
+  png_get_IHDR(png, info, &h->width, &h->height, &depth, &colourType, &interlace, nullptr, nullptr);
+  if (h->width == 0 || h->height == 0 || h->width > static_cast<png_uint_32>(kMaxImageSide) ||
+      h->height > static_cast<png_uint_32>(kMaxImageSide)) {
+    return false;
+  }
+  h->rawBytes = static_cast<std::size_t>(h->height) * (png_get_rowbytes(png, info) + 1);
+
+  if (colourType == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY && depth < 8) png_set_expand_gray_1_2_4_to_8(png);
+  bool hasTrns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
+  if (hasTrns) png_set_tRNS_to_alpha(png);
+  if (depth == 16) png_set_strip_16(png);
+  if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && !hasTrns) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+  png_set_interlace_handling(png);
+  png_read_update_info(png, info);
+  return png_get_channels(png, info) == 4 && png_get_bit_depth(png, info) == 8 &&
+         png_get_rowbytes(png, info) == static_cast<std::size_t>(h->width) * 4;
+}
+
+// Reads every pass of the image and the chunks after it (so a cut-off file is an error).
+bool ReadPixels(png_structp png, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_read_image(png, rows);
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// Deflate packs at most 1032 bytes into one, so image data larger than that many times the
+// rest of the file cannot be there: such a header is refused before anything is allocated.
+constexpr std::size_t kMaxDeflateRatio = 1032;
+
+bool DecodeInto(const std::uint8_t* data, std::size_t size, Image* out) {
+  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorToJump, IgnoreWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_read_struct(&png, nullptr, nullptr);
+    return false;
+  }
+  MemoryReader reader{data, size, 0};
+  png_set_read_fn(png, &reader, ReadFromMemory);
+  png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
+  // Only IHDR, PLTE, tRNS, IDAT and IEND make pixels; every other chunk (text, profiles,
+  // gamma) is skipped unread, so none can allocate what its length claims or refuse a picture.
+  png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Only in the fuzz build: checksums would stop nearly every mutated input at its first chunk.
+  png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+  png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+
+  bool ok = false;
+  Header h{};
+  if (ReadHeader(png, info, &h) && h.rawBytes / kMaxDeflateRatio <= size - reader.pos) {
+    try {
+      out->width = static_cast<int>(h.width);
+      out->height = static_cast<int>(h.height);
+      out->rgba.resize(static_cast<std::size_t>(h.width) * h.height * 4);
+      std::vector<png_bytep> rows(h.height);
+      for (png_uint_32 y = 0; y < h.height; ++y) rows[y] = out->rgba.data() + static_cast<std::size_t>(y) * h.width * 4;
+      ok = ReadPixels(png, rows.data());
+    } catch (const std::bad_alloc&) {
+      ok = false;
+    }
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  return ok;
+}
+
+void WriteToVector(png_structp png, png_bytep src, png_size_t length) {
+  auto* v = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  try {
+    v->insert(v->end(), src, src + length);
+  } catch (const std::bad_alloc&) {
+    png_error(png, "out of memory");
+  }
+}
+void FlushNothing(png_structp) {}
+
+// Writes the header and the rows; fixed settings so the same pixels always give the same bytes.
+bool WriteAll(png_structp png, png_infop info, const Image& image, bool withAlpha, png_bytepp rows) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+               PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, 6);
+  png_set_compression_mem_level(png, 8);
+  png_set_compression_window_bits(png, 15);
+  png_set_compression_strategy(png, Z_DEFAULT_STRATEGY);
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_write_info(png, info);
+  // The source rows are RGBA; without alpha the fourth byte of each pixel is dropped.
+  if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
+  png_write_image(png, rows);
+  png_write_end(png, nullptr);
+  return true;
+}
+
+bool ValidForEncoding(const Image& image) {
+  return image.width > 0 && image.height > 0 && image.width <= kMaxImageSide && image.height <= kMaxImageSide &&
+         image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
+}
+
+}  // namespace
+
+bool DecodePng(const std::uint8_t* data, std::size_t size, Image* out) {
+  *out = Image{};
+  if (!data) return false;
+  if (DecodeInto(data, size, out)) return true;
+  *out = Image{};
+  return false;
+}
+
+bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out) {
+  out->clear();
+  if (!ValidForEncoding(image)) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorToJump, IgnoreWarning);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info) {
+    png_destroy_write_struct(&png, nullptr);
+    return false;
+  }
+  bool ok = false;
+  try {
+    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+      // libpng only reads the rows; its API takes them as non-const.
+      rows[y] = const_cast<png_bytep>(image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4);
+    }
+    png_set_write_fn(png, out, WriteToVector, FlushNothing);
+    ok = WriteAll(png, info, image, withAlpha, rows.data());
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  png_destroy_write_struct(&png, &info);
+  if (!ok) out->clear();
+  return ok;
+}
+
 }  // namespace kit

@@ -87,7 +87,9 @@ int LoadPicture(const char* path) {
 }
 
 int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out) {
+  // Bounds on the cut itself, so no argument can overflow or ask for an absurd allocation.
   if (count < 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || out == nullptr) return -1;
+  if (cols > 4096 || rows > 4096 || w > 4096 || h > 4096) return -1;
   std::string rel = NormalizePath(path);
   if (rel.empty()) return -1;
   int n = std::min(count, cols * rows);
@@ -132,6 +134,7 @@ bool PictureSize(int handle, int* width, int* height) {
 void DrawPicture(int x, int y, int handle, bool transparent) {
   const Picture* p = Find(handle);
   if (!p) return;
+  if (x >= kW || y >= kH || x <= -p->width || y <= -p->height) return;
   int x0 = std::max(x, 0), y0 = std::max(y, 0);
   int x1 = std::min(x + p->width, kW), y1 = std::min(y + p->height, kH);
   if (x0 >= x1 || y0 >= y1) return;

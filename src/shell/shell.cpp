@@ -1,23 +1,60 @@
 // Start-up and the title loop.
 #include "shell/shell.h"
 
+#include <memory>
+
 #include "platform/kit.h"
 #include "state/state.h"
 
 #include "platform/banned.h"
 
+namespace {
+
+// Where the adventure mode runs: after the new-game reset for "はじめから", with the state in
+// memory for "つづきから". The adventure screen is called here (RunAdventure(state)) once it
+// exists; until then the title comes straight back.
+void EnterAdventure(GameState& state) { (void)state; }
+
+}  // namespace
+
 int RunGame() {
   kit::SetWindowed(true);
-  kit::SetScreenMode(1024, 768, 16, 60);
+  kit::SetScreenMode(kit::kScreenWidth, kit::kScreenHeight, 16, 60);
   kit::SetCaption("白球オーナー道！");
   if (kit::Start() != 0) {
     kit::ShowMessage("起動失敗", "大失敗");
     return -1;
   }
+  kit::SeedRand(kit::NowSeconds());
+
+  // The one game state, for the whole run (on the heap: it is about 200 KB).
+  auto state = std::make_unique<GameState>();
+  kit::UseBackBuffer();
+  if (LoadGlobalAssets() == -1) {
+    kit::ShowMessage("画像の読み込みに失敗しました", "失敗だー");
+    kit::Shutdown();
+    return -1;
+  }
+
   while (kit::PumpMessages() == 0) {
+    int choice = RunTitleMenu();
+    switch (choice) {
+      case kTitleNewGame:
+        StartNewGame(*state);
+        EnterAdventure(*state);
+        break;
+      case kTitleContinue:
+        EnterAdventure(*state);
+        break;
+      case kTitleCatalogue:
+        RunEventCatalogue(*state);
+        break;
+      default:  // "終了", or the window was closed
+        kit::Shutdown();
+        return 0;
+    }
+    kit::ShowFrame();
     kit::ClearScreen();
-    kit::FillRect(100, 100, 300, 200, 0x7FFFD4);
-    if (kit::ShowFrame() != 0) break;
   }
   kit::Shutdown();
   return 0;

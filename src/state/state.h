@@ -239,6 +239,53 @@ enum AdventureSound : int {
   kBgmDragonDance = 18, kBgmTeamHub = 19,
 };
 
+// ------------------------------------------------------------------ new game, save texts, teams
+
+// The game's save texts and binary saves (relative store paths, CP932).
+extern const char kAdventureSavePath[];   // "./material/ad/data.bin"
+extern const char kEventSeenPath[];       // "./material/save/データ.bin"
+extern const char kTeamFilePath[];        // "./material/ad/save/主人公チーム.txt"
+extern const char kCalendarFilePath[];    // "./material/ad/save/各種データ.txt"
+extern const char kSpecialPlayersPath[];  // "./material/ad/save/特別選手.txt"
+extern const char kSeasonStatsPath[];     // "./material/ad/save/成績.txt"
+extern const char kCoachesFilePath[];     // "./material/ad/save/首脳陣.txt"
+constexpr int kOpponentTeams = 18;        // LoadOpponentTeam indexes 0..17
+
+inline bool IsSpecialPlayer(const PlayerRecord& r) { return r.practice == kSpecialMark; }
+
+// The title's "はじめから": start position, map, money, story flags, name and line-up codes back to
+// a new game's values. The team is left as the save texts hold it.
+void StartNewGame(GameState& state);
+
+// Loads the team, date, special players, statistics, coaches and the three opponent squads from
+// the save texts, empties the off list and loads the hero's players' faces. False (after its
+// message, where the file could not be opened) when a file is missing or the calendar is empty.
+bool LoadSaveTexts(GameState& state);
+
+// Returns special players standing in squad slots 0..27 or waiting in the off list to the special
+// slots 28..30, and the regular players waiting in the off list to the squad slots the specials
+// held. Afterwards no slot 0..27 holds a special player, none is lost or doubled, and no empty
+// record stands among the squad's players.
+void PutBackSpecialPlayers(GameState& state);
+
+// Reads opponent team 0..17 into cpuFirstSquad with its faces; team 0 (the pennant opponent)
+// also puts the special players back. True after loading or for an index outside 0..17; false,
+// after its message, when the team's file cannot be opened.
+bool LoadOpponentTeam(GameState& state, int teamIndex);
+
+// The save-text line layouts. A player line carries 50 fields; the opponent files leave out
+// draftRank (49 fields) and the farm opponent squads also salary and proYears (47).
+enum class PlayerLayout { Player, Opponent, CpuFarmSquad };
+// Each reader reads one record's fields in its layout's order and returns the number stored, or
+// kit::kEndOfFile when the file ended before the first. Fields a line does not carry, and fields
+// that do not parse, keep their values.
+int ReadPlayerLine(int file, PlayerRecord& record, PlayerLayout layout = PlayerLayout::Player);
+int ReadStatsLine(int file, StatsRecord& record);
+int ReadCoachLine(int file, CoachRecord& record);
+// Writers of the layouts that the game saves: one line each, fields separated by single blanks.
+void WritePlayerLine(kit::TextWriter& out, const PlayerRecord& record);
+void WriteStatsLine(kit::TextWriter& out, const StatsRecord& record);
+
 // ------------------------------------------------------------------ global assets
 
 // Pictures, sounds and fonts loaded once at start-up and used by every screen.

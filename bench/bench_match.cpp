@@ -1,0 +1,64 @@
+// The match engine's speed with pacing off: single games and a whole season of the shipped
+// first squad against めかぶズ.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "match/match.h"
+#include "match/roster_loader.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/kit.h"
+
+namespace {
+
+// The shipped team files, loaded once through the kit over the generated data.
+GameState& Shipped() {
+  static std::unique_ptr<GameState> game = [] {
+    char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
+    const char* save = ::mkdtemp(pattern);
+    kit::headless::InstallHeadless();
+    kit::SetStoreRoots(HAKKYU_DATA_DIR, save ? save : "/nonexistent");
+    kit::Start();
+    std::unique_ptr<GameState> g = match_test::LoadShippedGame();
+    if (!g) {
+      std::fprintf(stderr, "bench_match: the shipped team files do not load from %s\n", HAKKYU_DATA_DIR);
+      std::exit(1);
+    }
+    kit::SeedRand(1);
+    return g;
+  }();
+  return *game;
+}
+
+void BM_SkippedGame(benchmark::State& state) {
+  GameState& g = Shipped();
+  auto m = std::make_unique<MatchState>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlaySkippedMatch(g, *m, Pacing::kNone));
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SkippedGame);
+
+// Every first-squad game of a season: 72 game days, results and season statistics stored.
+void BM_Season(benchmark::State& state) {
+  GameState& g = Shipped();
+  for (auto _ : state) {
+    for (StatsRecord& s : g.seasonStats) s = StatsRecord{};
+    int wins = 0;
+    for (int day = 0; day < 72; ++day) {
+      SimulateMatchUnpaced(g);
+      wins += g.ourRuns > g.oppRuns;
+    }
+    benchmark::DoNotOptimize(wins);
+  }
+  state.SetItemsProcessed(state.iterations() * 72);
+}
+BENCHMARK(BM_Season)->Unit(benchmark::kMillisecond);
+
+}  // namespace

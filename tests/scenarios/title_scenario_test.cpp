@@ -1,0 +1,211 @@
+// The whole program from start-up through the title loop, headless: what it shows, plays and
+// reports, and how it ends.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "shell/shell.h"
+#include "shell/shell_fixtures.h"
+#include "support/test_support.h"
+
+#include "platform/banned.h"
+
+namespace {
+
+using kit::headless::HeadlessBackend;
+using kit::headless::Script;
+using shell_fixtures::Sound;
+using testing_support::TempDir;
+using testing_support::U8;
+
+std::uint16_t Px(int x, int y) { return kit::Canvas()[y * 1024 + x]; }
+
+struct GameRun {
+  int result = 0;
+  HeadlessBackend* backend = nullptr;
+
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> out;
+    for (const auto& m : backend->MessageLog()) out.push_back(m.caption + "|" + m.text);
+    return out;
+  }
+  std::vector<std::string> Sounds() const {
+    std::vector<std::string> out;
+    for (const auto& s : backend->SoundLog()) out.push_back(s.action + " " + s.file);
+    return out;
+  }
+};
+
+// RunGame as main runs it, on a headless backend over the shipped root.
+GameRun RunOn(const std::string& shipped, const std::string& save, Script script) {
+  GameRun r;
+  r.backend = kit::headless::InstallHeadless(std::move(script));
+  r.backend->SetFrameLimit(2000);
+  r.backend->SetDumpFolder(testing_support::FramesFolder());
+  kit::SetStoreRoots(shipped, save);
+  r.result = RunGame();
+  return r;
+}
+
+class TitleScenario : public ::testing::Test {
+ protected:
+  TempDir shipped, save;
+  void SetUp() override {
+    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+    shell_fixtures::WriteShellData(shipped.Path());
+  }
+};
+
+const std::string kTitleMusic = "loop " + Sound("opening");
+
+TEST_F(TitleScenario, StartUpReachesTheTitleWithItsMusicAndNoMessage) {
+  Script script;
+  script.Add({2, kit::headless::Event::Type::Dump, 0, 0, "title_start"});
+  script.Close(30);
+  GameRun r = RunOn(shipped.Path(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(r.Messages().empty());
+  EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic}));
+  EXPECT_EQ(r.backend->Config().captionUtf8, U8(u8"白球オーナー道！"));
+  EXPECT_EQ(r.backend->Config().width, 1024);
+  EXPECT_EQ(r.backend->Config().height, 768);
+  EXPECT_EQ(r.backend->Config().colourBits, 16);
+  EXPECT_TRUE(r.backend->Config().windowed);
+  EXPECT_EQ(r.backend->Dumps().size(), 1u);
+  // The title: "はじめから" highlighted over the menu picture.
+  EXPECT_EQ(Px(52, 52), 0x00FF);
+  EXPECT_EQ(Px(52, 127), 0x1970);
+  std::uint8_t rgb[3];
+  kit::From565(Px(600, 600), &rgb[0], &rgb[1], &rgb[2]);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(rgb[c], shell_fixtures::kMenuBack[c], 12) << c;  // JPEG is lossy
+}
+
+// Down twice and Enter open the catalogue; its back button returns to a title that starts
+// over: music from the beginning and "はじめから" selected.
+TEST_F(TitleScenario, TheCatalogueRoundTripRestartsTheTitle) {
+  Script script;
+  script.Move(1, 600, 600);
+  script.Hold(2, kit::key::kDown, 2);
+  script.Press(5, kit::key::kEnter);
+  script.Click(12, 30, 30);  // the back button, left of the title's boxes
+  script.Close(24);
+  GameRun r = RunOn(shipped.Path(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic, "stop " + Sound("opening"), "play " + Sound("click"),
+                                                  "loop " + Sound("harugakita"), "stop " + Sound("harugakita"),
+                                                  "play " + Sound("click"), kTitleMusic}));
+  EXPECT_EQ(Px(52, 52), 0x00FF);
+  EXPECT_EQ(Px(52, 202), 0x1970);
+}
+
+TEST_F(TitleScenario, NewGameAndContinueComeStraightBackToTheTitle) {
+  Script script;
+  script.Move(1, 600, 600);
+  script.Press(3, kit::key::kEnter);  // "はじめから"
+  script.Press(8, kit::key::kDown);
+  script.Press(10, kit::key::kEnter);  // "つづきから"
+  script.Close(16);
+  GameRun r = RunOn(shipped.Path(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  std::vector<std::string> loops;
+  for (const std::string& s : r.Sounds()) {
+    if (s == kTitleMusic) loops.push_back(s);
+  }
+  EXPECT_EQ(loops.size(), 3u);
+  EXPECT_TRUE(r.Messages().empty());
+}
+
+TEST_F(TitleScenario, WithoutSavesStartUpAndNewGameReportThemAndGoOn) {
+  TempDir bare;
+  shell_fixtures::WriteShellData(bare.Path(), {.missing = "", .bootCount = true, .saves = false});
+  Script script;
+  script.Press(3, kit::key::kEnter);
+  script.Close(10);
+  GameRun r = RunOn(bare.Path(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  const std::string noSave = U8(u8"失敗|data.binをオープンできませんでした");
+  EXPECT_EQ(r.Messages(), (std::vector<std::string>{noSave, U8(u8"失敗|データ.binをオープンできませんでした"), noSave}));
+}
+
+TEST_F(TitleScenario, EveryWayOutEndsWithZero) {
+  struct Case {
+    const char* what;
+    void (*input)(Script&);
+  } cases[] = {
+      {"the window closed at the title", [](Script& s) { s.Close(5); }},
+      {"the window closed in the catalogue", [](Script& s) {
+         s.Click(3, 210, 225);
+         s.Close(9);
+       }},
+      {"終了", [](Script& s) { s.Click(4, 100, 300); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script script;
+    c.input(script);
+    GameRun r = RunOn(shipped.Path(), save.Path(), script);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_LT(r.backend->Frame(), 20);
+  }
+}
+
+TEST_F(TitleScenario, AMissingGlobalPictureEndsWithMinusOneBeforeTheTitle) {
+  for (const std::string& missing : {std::string("material/back/tove.jpg"), std::string("material/fightGazou/base2.bmp"),
+                                     std::string("material/back/Pram.jpg")}) {
+    SCOPED_TRACE(missing);
+    TempDir root;
+    shell_fixtures::WriteShellData(root.Path(), {.missing = missing, .bootCount = true, .saves = true});
+    GameRun r = RunOn(root.Path(), save.Path(), Script{});
+    EXPECT_EQ(r.result, -1);
+    EXPECT_EQ(r.Messages(), (std::vector<std::string>{U8(u8"失敗だー|画像の読み込みに失敗しました")}));
+    EXPECT_EQ(r.backend->Frame(), 0);
+    EXPECT_TRUE(r.Sounds().empty());
+  }
+}
+
+TEST_F(TitleScenario, AMissingSoundOrBootCountStillReachesTheTitle) {
+  TempDir root;
+  shell_fixtures::WriteShellData(root.Path(), {.missing = Sound("click"), .bootCount = false, .saves = true});
+  Script script;
+  script.Click(4, 100, 300);  // "終了": its click is silent
+  GameRun r = RunOn(root.Path(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.Messages(), (std::vector<std::string>{U8(u8"失敗だー|セーブデータ(csv1)の読み込みに失敗しました")}));
+  EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic, "stop " + Sound("opening")}));
+}
+
+// A backend whose window never opens.
+class NoWindow : public HeadlessBackend {
+ public:
+  bool Open(const kit::WindowConfig&) override { return false; }
+};
+
+TEST_F(TitleScenario, AKitThatCannotStartEndsWithMinusOne) {
+  auto owned = std::make_unique<NoWindow>();
+  NoWindow* backend = owned.get();
+  kit::InstallBackend(std::move(owned));
+  kit::SetStoreRoots(shipped.Path(), save.Path());
+  EXPECT_EQ(RunGame(), -1);
+  ASSERT_EQ(backend->MessageLog().size(), 1u);
+  EXPECT_EQ(backend->MessageLog()[0].text, U8(u8"起動失敗"));
+  EXPECT_EQ(backend->MessageLog()[0].caption, U8(u8"大失敗"));
+}
+
+TEST_F(TitleScenario, TheShippedDataStartsCleanly) {
+  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg")) {
+    GTEST_SKIP() << "no shipped data generated yet";
+  }
+  Script script;
+  script.Add({2, kit::headless::Event::Type::Dump, 0, 0, "title_shipped"});
+  script.Close(5);
+  GameRun r = RunOn(testing_support::ShippedData(), save.Path(), script);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_TRUE(r.Messages().empty());
+  EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic}));
+}
+
+}  // namespace
