@@ -265,9 +265,11 @@ TEST_F(MapDraw, CompanionsBehindTheHero) {
   EXPECT_EQ(Pixel(496 - 16 + 2, 380), TileColour(PatternTile(19, 20)));
 }
 
-// A warp from map 1 to map 4 loads the new grids and places the new map's people: nothing of
-// map 1 is drawn, neither its tiles beyond map 4's columns nor its people.
+// A warp from map 1 to map 4 loads the new sheet and grids and places the new map's people:
+// nothing of map 1 is drawn, neither its tiles beyond map 4's columns nor its people.
 TEST_F(MapDraw, RedrawAfterAWarp) {
+  map_fixtures::WriteSheet(shipped.Path(), "town01_a.png", [](int t) { return TileColour(t); });
+  map_fixtures::WriteSheet(shipped.Path(), testing_support::U8(u8"道.png"), [](int t) { return TileColour(479 - t); });
   map_fixtures::WriteGrid(shipped.Path(), 1, "", 65, 48, [](int x, int y) { return std::to_string(PatternTile(x, y)); });
   map_fixtures::WriteGrid(shipped.Path(), 1, "c", 65, 48, [](int, int) { return std::string("0"); });
   map_fixtures::WriteGrid(shipped.Path(), 4, "", 15, 48, [](int x, int) { return std::to_string(400 + x); });
@@ -276,10 +278,10 @@ TEST_F(MapDraw, RedrawAfterAWarp) {
   gs->heroX = 27;
   gs->heroY = 1;
   ASSERT_TRUE(LoadMap(*gs));
-  FillTestTiles(*gs);  // the fixture has no sheet
   PlaceMapNpcs(*gs);
   kit::ClearScreen();
   DrawAdventureMap(*gs, 0, 0);
+  EXPECT_EQ(ScreenTile(20, 30), TileColour(PatternTile(27 - 31 + 20, 1 - 23 + 30)));  // cut row by row
   EXPECT_EQ(Pixel(16 * (28 - 27 + 31) + 2, 16 * (23 - 1 + 23) + 2), SpriteColour(4, 3));
 
   // The warp: new map, landing tile and facing, people placed, grids loaded, then the frame.
@@ -289,7 +291,6 @@ TEST_F(MapDraw, RedrawAfterAWarp) {
   gs->facing = kFacingUp;
   PlaceMapNpcs(*gs);
   ASSERT_TRUE(LoadMap(*gs));
-  FillTestTiles(*gs);
   kit::ClearScreen();
   DrawAdventureMap(*gs, 0, 0);
   Dump("map_draw_after_warp");
@@ -299,7 +300,7 @@ TEST_F(MapDraw, RedrawAfterAWarp) {
       if (j >= 31 && j <= 32 && i >= 23 && i <= 24) continue;
       if (x >= 1 && x <= 2 && y >= 35 && y <= 36) continue;  // the road challenger
       bool onMap = x >= 0 && x < 15 && y < 48;
-      ASSERT_EQ(ScreenTile(j, i), onMap ? TileColour(400 + x) : kBlack) << j << "," << i;
+      ASSERT_EQ(ScreenTile(j, i), onMap ? TileColour(479 - (400 + x)) : kBlack) << j << "," << i;
     }
   }
   EXPECT_EQ(Pixel(16 * (1 - 7 + 31) + 2, 16 * (35 - 46 + 23) + 2), SpriteColour(4, 6));

@@ -1,9 +1,12 @@
 // Fixtures shared by the map tests.
 #include "map_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/image.h"
 #include "platform/pictures.h"
 
 namespace map_fixtures {
@@ -38,6 +41,23 @@ void WriteGrid(const std::string& root, int file, const char* suffix, int width,
 void WriteOpenMap(const std::string& root, int file, int width, int height, int tile) {
   WriteGrid(root, file, "", width, height, [&](int, int) { return std::to_string(tile); });
   WriteGrid(root, file, "c", width, height, [](int, int) { return std::string("0"); });
+}
+
+void WriteSheet(const std::string& root, const std::string& name, const std::function<std::uint16_t(int t)>& colour) {
+  kit::Image img;
+  img.width = 480;
+  img.height = 256;
+  img.rgba.resize(480 * 256 * 4);
+  for (int y = 0; y < 256; ++y) {
+    for (int x = 0; x < 480; ++x) {
+      std::uint8_t* p = &img.rgba[(y * 480 + x) * 4];
+      kit::From565(colour((y / 16) * 30 + x / 16), &p[0], &p[1], &p[2]);
+      p[3] = 255;
+    }
+  }
+  std::vector<std::uint8_t> png;
+  ASSERT_TRUE(kit::EncodePng(img, false, &png));
+  testing_support::WriteFixture(root, "material/ad/map/" + name, std::string(png.begin(), png.end()));
 }
 
 std::uint16_t TileColour(int t) { return static_cast<std::uint16_t>(0x1000 + t); }

@@ -20,6 +20,10 @@ void WriteGrid(const std::string& root, int file, const char* suffix, int width,
 // Writes both grids of file number F, all tiles `tile` and all cells passable.
 void WriteOpenMap(const std::string& root, int file, int width, int height, int tile = 0);
 
+// Writes a 480 x 256 sheet material/ad/map/<name> (UTF-8 name) whose tile t is one flat 565
+// colour, colour(t).
+void WriteSheet(const std::string& root, const std::string& name, const std::function<std::uint16_t(int t)>& colour);
+
 // Test pictures: tile t is one flat colour, TileColour(t); the walking frames of every actor
 // are 32 x 32 with their left 16 columns in SpriteColour(actor, frame) and the rest transparent.
 std::uint16_t TileColour(int t);
