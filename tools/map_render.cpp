@@ -1,5 +1,6 @@
 // The map tool: writes every whole map as one PNG as the game loads it, and the maps the story
-// reaches (1 to 10 and 28) once more with their people standing on their tiles.
+// reaches (1 to 10 and 28) once more with their people standing on their tiles, and as the
+// game's frame shows them to the hero arriving there.
 //   map_render [--data DIR] [--out DIR]
 // Defaults: the build's shipped data, and build/review/maps.
 #include <sys/stat.h>
@@ -103,6 +104,16 @@ int main(int argc, char** argv) {
   kit::Start();
 
   auto gs = std::make_unique<GameState>();
+  // The walking sheets as the game cuts them (missing sheets leave their frames undrawn).
+  for (int actor : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 19, 20, 21, 22, 23, 40, 46}) {
+    int count = 0;
+    int* frames = const_cast<int*>(WalkFrames(*gs, actor, &count));
+    for (int f = 0; f < count; ++f) frames[f] = kit::kNoHandle;
+    const int rows = (actor == 0 || actor == 1 || actor == 5 || actor == 19) ? 7 : 4;
+    char path[64];
+    std::snprintf(path, sizeof path, "./material/ad/キャラ/$Actor%d.png", actor);
+    kit::LoadTiles(path, rows * 3, 3, rows, 32, 32, frames);
+  }
   std::map<std::string, kit::Image> sheets;
   std::map<int, kit::Image> actors;
   int failures = 0;
@@ -163,6 +174,22 @@ int main(int argc, char** argv) {
     }
     std::snprintf(name, sizeof name, "/map%02d_people.png", map);
     if (!Save(out + name, img)) ++failures;
+
+    // The frame the game draws for the hero arriving on the map.
+    const int landing[][3] = {{1, 23, 46}, {2, 14, 24}, {3, 14, 24}, {4, 7, 46}, {5, 32, 46}, {6, 6, 12},
+                              {7, 6, 12},  {8, 6, 12},  {9, 28, 42}, {10, 37, 46}, {28, 4, 28}};
+    for (const auto& l : landing) {
+      if (l[0] != map) continue;
+      gs->heroX = l[1];
+      gs->heroY = l[2];
+      gs->facing = kFacingUp;
+      gs->stepCount = 0;
+      PlaceMapNpcs(*gs);
+      kit::ClearScreen();
+      DrawAdventureMap(*gs, 0, 0);
+      std::snprintf(name, sizeof name, "/frame%02d.png", map);
+      if (!kit::headless::DumpCanvas(out + name)) ++failures;
+    }
   }
   kit::Shutdown();
   std::printf("map_render: %d maps written to %s\n", kMapCount, out.c_str());
