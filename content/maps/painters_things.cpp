@@ -882,10 +882,4 @@ const Painter* FindPainter(const std::string& name) {
   return it == Table().end() ? nullptr : &it->second;
 }
 
-std::vector<std::string> PainterNames() {
-  std::vector<std::string> names;
-  for (const auto& [name, painter] : Table()) names.push_back(name);
-  return names;
-}
-
 }  // namespace content::maps

@@ -12,11 +12,6 @@ int Clamp(int v) { return std::clamp(v, 0, 255); }
 
 Rgb Shade(Rgb c, int d) { return Rgb{Clamp(c.r + d), Clamp(c.g + d), Clamp(c.b + d)}; }
 
-Rgb Mix(Rgb a, Rgb b, double t) {
-  auto m = [t](int x, int y) { return Clamp(static_cast<int>(std::lround(x + (y - x) * t))); };
-  return Rgb{m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
-}
-
 Tile::Tile(Rgb fill) { Fill(fill); }
 
 void Tile::Set(int x, int y, Rgb c) {

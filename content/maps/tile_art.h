@@ -16,7 +16,6 @@ struct Rgb {
 constexpr Rgb Hex(std::uint32_t v) { return Rgb{int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)}; }
 // Lighter (d > 0) or darker (d < 0), channel by channel, clamped.
 Rgb Shade(Rgb c, int d);
-Rgb Mix(Rgb a, Rgb b, double t);
 
 constexpr int kT = 16;  // tile side in pixels
 
@@ -93,7 +92,5 @@ struct Painter {
 
 // The painter of a name, or nullptr.
 const Painter* FindPainter(const std::string& name);
-// Every painter's name (for the legend checks).
-std::vector<std::string> PainterNames();
 
 }  // namespace content::maps
