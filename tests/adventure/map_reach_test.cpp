@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "map_fixtures.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -392,6 +393,34 @@ TEST_F(ShippedMaps, LandingsPeopleSignsAndBorders) {
     // Below the maps that lead off their last row, the row after the way out is closed.
     if (map == 2 || map == 3 || (map >= 41 && map != 43)) {
       for (int x = 0; x < info->width; ++x) EXPECT_FALSE(Open({x, 26})) << "map " << map << " row 26";
+    }
+  }
+}
+
+// Tiles are drawn with the colour key over black: every tile a map uses is a whole picture,
+// with no pixel that the key would drop, and every map draws all its cells.
+TEST_F(ShippedMaps, EveryTileAMapDrawsIsOpaque) {
+  for (int map = 1; map <= kMapCount; ++map) {
+    Load(map, {});
+    std::vector<std::uint8_t> bytes;
+    std::string path = std::string("./material/ad/map/") + info->sheet;
+    kit::Image sheet;
+    ASSERT_TRUE(kit::ReadFile(path.c_str(), &bytes) && kit::DecodeImage(bytes.data(), bytes.size(), &sheet)) << path;
+    ASSERT_EQ(sheet.width, 480);
+    ASSERT_EQ(sheet.height, 256);
+    std::set<int> used;
+    for (int y = 0; y < info->height; ++y) {
+      for (int x = 0; x < info->width; ++x) used.insert(gs->tileLayer[y][x]);
+    }
+    for (int t : used) {
+      ASSERT_TRUE(t >= 0 && t < kTileCount) << "map " << map << " uses tile " << t;
+      for (int py = 0; py < kTileSize; ++py) {
+        for (int px = 0; px < kTileSize; ++px) {
+          const std::uint8_t* p = &sheet.rgba[((t / 30 * kTileSize + py) * 480 + t % 30 * kTileSize + px) * 4];
+          ASSERT_TRUE(p[3] == 255 && kit::To565(p[0], p[1], p[2]) != 0)
+              << "map " << map << ": tile " << t << " is keyed at " << px << "," << py;
+        }
+      }
     }
   }
 }
