@@ -49,7 +49,17 @@ void PaintWall(Tile& t, const PaintArgs& a) {
   Rgb ink = Ink(Shade(wood, -90));
   t.Fill(w);
   Rng rng(static_cast<std::uint64_t>(a.mask) * 17 + 5);
-  Speckle(t, rng, 5, Shade(w, -14));
+  if (a.Arg("style") == "planks") {
+    // Weatherboards: a lit top edge and a shadowed bottom edge to every board.
+    for (int y = 0; y < kT; y += 4) {
+      t.HLine(0, 15, y, Shade(w, 22));
+      t.HLine(0, 15, y + 3, Shade(w, -38));
+      int joint = (y * 5 + 3) % 16;
+      t.VLine(joint, y + 1, y + 2, Shade(w, -30));
+    }
+  } else {
+    Speckle(t, rng, 5, Shade(w, -14));
+  }
   if (!Has(a.mask, kN)) {
     t.HLine(0, 15, 0, Shade(w, -70));
     t.HLine(0, 15, 1, Shade(w, -40));
