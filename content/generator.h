@@ -29,6 +29,9 @@ class Output {
   // Reports a mistake in a content source: printed, and counted as a failed file.
   void Fail(const std::string& message);
   const std::string& DataRoot() const { return dataRoot_; }
+  const std::string& ReviewRoot() const { return reviewRoot_; }
+  // Counts a failure that is no write (a faulty source, say) and reports it on stderr.
+  void Fail(const std::string& message);
   int Failures() const { return failures_; }
 
  private:

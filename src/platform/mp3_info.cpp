@@ -26,6 +26,26 @@ int FrameLength(const std::uint8_t* p, int* samples, int* rate, int* channels) {
   return spf / 8 * kbps * 1000 / sr + padding;
 }
 
+// An encoder's info frame (Xing or Info) in the frame at p: a silent frame that describes the
+// stream. With a LAME extension it also gives the samples of padding at both ends. Returns
+// false when the frame is ordinary audio.
+bool InfoFrame(const std::uint8_t* p, std::size_t len, bool mpeg1, int channels, long* delay, long* padding) {
+  std::size_t at = 4 + (mpeg1 ? (channels == 1 ? 17 : 32) : (channels == 1 ? 9 : 17)) + ((p[1] & 1) ? 0 : 2);
+  if (at + 8 > len) return false;
+  const std::uint8_t* t = p + at;
+  bool xing = t[0] == 'X' && t[1] == 'i' && t[2] == 'n' && t[3] == 'g';
+  bool info = t[0] == 'I' && t[1] == 'n' && t[2] == 'f' && t[3] == 'o';
+  if (!xing && !info) return false;
+  std::uint32_t flags = (static_cast<std::uint32_t>(t[4]) << 24) | (t[5] << 16) | (t[6] << 8) | t[7];
+  std::size_t ext = at + 8 + ((flags & 1) ? 4 : 0) + ((flags & 2) ? 4 : 0) + ((flags & 4) ? 100 : 0) + ((flags & 8) ? 4 : 0);
+  if (ext + 24 <= len && p[ext] >= 'A' && p[ext] <= 'Z') {  // "LAME3.100", "Lavc..."
+    const std::uint8_t* d = p + ext + 21;
+    *delay = (d[0] << 4) | (d[1] >> 4);
+    *padding = ((d[1] & 0x0F) << 8) | d[2];
+  }
+  return true;
+}
+
 }  // namespace
 
 bool ReadMp3Info(const std::uint8_t* data, std::size_t size, Mp3Info* info) {
@@ -37,6 +57,7 @@ bool ReadMp3Info(const std::uint8_t* data, std::size_t size, Mp3Info* info) {
     pos = 10 + tag + ((data[5] & 0x10) ? 10 : 0);
   }
   long long samples = 0;
+  long delay = 0, padding = 0;
   while (pos + 4 <= size) {
     int spf = 0, rate = 0, ch = 0;
     int len = FrameLength(data + pos, &spf, &rate, &ch);
@@ -52,7 +73,10 @@ bool ReadMp3Info(const std::uint8_t* data, std::size_t size, Mp3Info* info) {
       break;
     }
     ++info->frames;
-    samples += spf;
+    // An info frame is no sound, and a gapless player drops the padding it names.
+    bool silent = info->frames == 1 && pos + static_cast<std::size_t>(len) <= size &&
+                  InfoFrame(data + pos, static_cast<std::size_t>(len), spf == 1152, ch, &delay, &padding);
+    if (!silent) samples += spf;
     pos += static_cast<std::size_t>(len);
   }
   // Trailing bytes that are no frame (an ID3v1 tag is 128) are tolerated; anything larger is not audio.
@@ -60,6 +84,7 @@ bool ReadMp3Info(const std::uint8_t* data, std::size_t size, Mp3Info* info) {
     *info = Mp3Info{};
     return false;
   }
+  if (delay + padding < samples) samples -= delay + padding;
   info->seconds = info->sampleRate ? static_cast<double>(samples) / info->sampleRate : 0;
   return true;
 }
