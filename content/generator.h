@@ -26,8 +26,6 @@ class Output {
 
   // Content sources shipped in the repository (content/), for modules that read text art.
   const std::string& SourceRoot() const { return sourceRoot_; }
-  // Reports a mistake in a content source: printed, and counted as a failed file.
-  void Fail(const std::string& message);
   const std::string& DataRoot() const { return dataRoot_; }
   const std::string& ReviewRoot() const { return reviewRoot_; }
   // Counts a failure that is no write (a faulty source, say) and reports it on stderr.
