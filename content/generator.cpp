@@ -67,16 +67,18 @@ bool Output::WriteText(const std::string& relative, const std::string& bytes) {
   return Write(relative, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
+bool EncodePicture(const std::string& relative, const kit::Image& image, bool withAlpha,
+                   std::vector<std::uint8_t>* out) {
+  out->clear();
+  if (EndsWith(relative, ".png")) return kit::EncodePng(image, withAlpha, out);
+  if (EndsWith(relative, ".jpg")) return kit::EncodeJpeg(image, 92, out);
+  if (EndsWith(relative, ".bmp")) return kit::EncodeBmp(image, out);
+  return false;
+}
+
 bool Output::WritePicture(const std::string& relative, const kit::Image& image, bool withAlpha) {
   std::vector<std::uint8_t> bytes;
-  bool ok = false;
-  if (EndsWith(relative, ".png")) {
-    ok = kit::EncodePng(image, withAlpha, &bytes);
-  } else if (EndsWith(relative, ".jpg")) {
-    ok = kit::EncodeJpeg(image, 92, &bytes);
-  } else if (EndsWith(relative, ".bmp")) {
-    ok = kit::EncodeBmp(image, &bytes);
-  }
+  bool ok = EncodePicture(relative, image, withAlpha, &bytes);
   if (!ok) {
     ++failures_;
     std::fprintf(stderr, "content: cannot encode %s\n", relative.c_str());
@@ -86,9 +88,11 @@ bool Output::WritePicture(const std::string& relative, const kit::Image& image, 
 }
 
 bool Output::WriteReview(const std::string& name, const kit::Image& image) {
+  // Review sheets are for people; a failure is reported but does not fail the generation.
   std::vector<std::uint8_t> bytes;
-  if (!kit::EncodePng(image, false, &bytes)) return false;
-  return WriteBytes(reviewRoot_ + "/" + name, bytes);
+  bool ok = kit::EncodePng(image, false, &bytes) && WriteBytes(reviewRoot_ + "/" + name, bytes);
+  if (!ok) std::fprintf(stderr, "content: cannot write the review sheet %s\n", name.c_str());
+  return ok;
 }
 
 std::vector<InventoryItem> Inventory() {

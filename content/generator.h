@@ -44,10 +44,15 @@ struct InventoryItem {
   int width = 0;          // pictures: exact size (0 = any)
   int height = 0;
   bool transparent = false;  // drawn with transparency: black background, no near-black
+  bool noNearBlack = false;  // opaque, but parts are drawn with transparency: no near-black
   double minSeconds = 0;     // sounds: playing time range
   double maxSeconds = 0;
   std::size_t size = 0;      // binary: exact byte count (0 = any)
 };
+
+// Encodes a picture by the path's extension (.png, .jpg, .bmp); false when it cannot.
+bool EncodePicture(const std::string& relative, const kit::Image& image, bool withAlpha,
+                   std::vector<std::uint8_t>* out);
 
 // Every file the generator writes, as the modules declare them.
 std::vector<InventoryItem> Inventory();

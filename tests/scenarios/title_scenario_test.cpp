@@ -196,7 +196,8 @@ TEST_F(TitleScenario, AKitThatCannotStartEndsWithMinusOne) {
 }
 
 TEST_F(TitleScenario, TheShippedDataStartsCleanly) {
-  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg")) {
+  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg") ||
+      !testing_support::Exists(testing_support::ShippedData() + "/material/sound/opening.mp3")) {
     GTEST_SKIP() << "no shipped data generated yet";
   }
   Script script;

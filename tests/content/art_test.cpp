@@ -1,0 +1,313 @@
+// The art module's promises that the screens rely on: figures on their footprint, the colour
+// key kept clean, calm and fitting tones where the game writes, the world map light at its
+// markers, the default save bytes, and the global pictures loading through the kit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "art/art.h"
+#include "art/palette.h"
+#include "platform/kit.h"
+#include "support/test_support.h"
+
+namespace {
+
+using content::art::Pic;
+using content::art::Rgb;
+
+struct Box {
+  int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  bool Empty() const { return x1 < 0; }
+  int W() const { return x1 - x0 + 1; }
+  int H() const { return y1 - y0 + 1; }
+};
+
+Box Bounds(const Pic& p, int x, int y, int w, int h) {
+  Box b;
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx)
+      if (p.Opaque(xx, yy)) {
+        b.x0 = std::min(b.x0, xx - x);
+        b.y0 = std::min(b.y0, yy - y);
+        b.x1 = std::max(b.x1, xx - x);
+        b.y1 = std::max(b.y1, yy - y);
+      }
+  return b;
+}
+
+double Lum(const Pic& p, int x, int y) { return content::art::Luminance(p.Get(x, y)); }
+
+// Luminance range over a box of a picture.
+std::pair<double, double> LumRange(const Pic& p, int x0, int y0, int x1, int y1) {
+  double lo = 1, hi = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      double l = Lum(p, x, y);
+      lo = std::min(lo, l);
+      hi = std::max(hi, l);
+    }
+  return {lo, hi};
+}
+
+// On-screen colour of one of the game's colour ints (its low 16 bits read as 565).
+Rgb Screen(int colour) {
+  std::uint8_t r, g, b;
+  kit::From565(static_cast<std::uint16_t>(colour & 0xFFFF), &r, &g, &b);
+  return content::art::C(r, g, b);
+}
+
+// The worst contrast of a text colour over a box of the picture.
+double MinContrast(const Pic& p, int x0, int y0, int x1, int y1, int colour) {
+  double worst = 100;
+  Rgb text = Screen(colour);
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) worst = std::min(worst, content::art::Contrast(p.Get(x, y), text));
+  return worst;
+}
+
+TEST(WalkingSheets, FiguresStandOnTheirFootprint) {
+  for (const content::art::Actor& a : content::art::Cast()) {
+    Pic sheet = content::art::WalkSheet(a.look, a.walkRows);
+    ASSERT_EQ(sheet.W(), 96);
+    ASSERT_EQ(sheet.H(), 32 * a.walkRows);
+    for (int row = 0; row < std::min(a.walkRows, 4); ++row) {
+      Box standing = Bounds(sheet, 64, row * 32, 32, 32);
+      for (int col = 0; col < 3; ++col) {
+        SCOPED_TRACE("actor " + std::to_string(a.number) + " row " + std::to_string(row) + " column " + std::to_string(col));
+        Box b = Bounds(sheet, col * 32, row * 32, 32, 32);
+        ASSERT_FALSE(b.Empty());
+        // Against the left edge, at most 22 px wide, so neighbours one tile apart never overlap.
+        EXPECT_LE(b.x0, 3);
+        EXPECT_LE(b.x1, 21);
+        // Head in the upper tile, feet in the lower one.
+        EXPECT_LE(b.y0, 4);
+        EXPECT_GE(b.y1, 26);
+        // Every column reads as standing: the stride changes the height by a pixel at most.
+        EXPECT_LE(std::abs(b.H() - standing.H()), 1);
+      }
+    }
+  }
+}
+
+TEST(WalkingSheets, TheBeatenOfficerLiesCollapsedInRowSixColumnOne) {
+  const content::art::Actor& tsukishiro = content::art::ActorByNumber(19);
+  ASSERT_EQ(tsukishiro.number, 19);
+  ASSERT_EQ(tsukishiro.walkRows, 7);
+  Pic sheet = content::art::WalkSheet(tsukishiro.look, 7);
+  Box b = Bounds(sheet, 32, 6 * 32, 32, 32);  // frame 19
+  ASSERT_FALSE(b.Empty());
+  EXPECT_GT(b.W(), 2 * b.H());
+  EXPECT_GE(b.y0, 14);
+}
+
+TEST(Keying, EmptyPixelsBecomeTheKeyAndDarkOnesStayVisible) {
+  Pic p(3, 1);
+  p.Set(1, 0, content::art::C(3, 2, 5));
+  p.Set(2, 0, content::art::C(30, 10, 40));
+  kit::Image img = p.ToImage(true);
+  EXPECT_EQ(img.rgba[0] + img.rgba[1] + img.rgba[2], 0);
+  EXPECT_GE(img.rgba[4], 24);  // the near-black pixel is lifted to (24,24,24)
+  EXPECT_GE(img.rgba[5], 24);
+  EXPECT_EQ(img.rgba[8], 30);  // a visible dark colour is kept as it is
+  EXPECT_EQ(img.rgba[10], 40);
+}
+
+TEST(Determinism, TheSameSourcesPaintTheSamePixels) {
+  for (const content::art::ArtJob& job : content::art::ArtJobs()) {
+    if (job.path.find("menu.jpg") == std::string::npos && job.path.find("Actor5.png") == std::string::npos &&
+        job.path.find("cutin_23") == std::string::npos)
+      continue;
+    SCOPED_TRACE(job.path);
+    kit::Image a = job.paint().ToImage(), b = job.paint().ToImage();
+    EXPECT_EQ(a.rgba, b.rgba);
+  }
+}
+
+TEST(Tones, TheMatchFieldSuitsWhatTheGameDrawsOverIt) {
+  Pic g = content::art::GroundBack();
+  // Scoreboard panel: light under the black inning text and the violet runs.
+  EXPECT_GE(MinContrast(g, 800, 25, 856, 45, 0), 7.0);
+  EXPECT_GE(MinContrast(g, 800, 50, 856, 70, 0x1E90FF), 2.5);
+  // Ball dots (lavender) and outs (black) on the light panel; strike dots (yellow) on the inset.
+  EXPECT_GE(MinContrast(g, 895, 15, 946, 26, 0x2E8B57), 2.0);
+  EXPECT_GE(MinContrast(g, 895, 75, 926, 86, 0xFF0000), 7.0);
+  EXPECT_GE(MinContrast(g, 895, 45, 926, 56, 0xFFFF00), 7.0);
+  // The ground behind the strike zone is dark enough for its yellow outline.
+  EXPECT_GE(MinContrast(g, 466, 522, 549, 619, 0xFFFF00), 3.0);
+  // Upper left, under the banners: mid-tone, where both the black and the yellow banners read.
+  EXPECT_GE(MinContrast(g, 200, 50, 500, 80, 0xFF0000), 4.0);
+  EXPECT_GE(MinContrast(g, 200, 50, 500, 80, 0xFFD700), 1.8);
+  // The batter's line at the bottom left.
+  EXPECT_GE(MinContrast(g, 0, 700, 420, 720, 0), 4.0);
+  EXPECT_GE(MinContrast(g, 40, 700, 120, 720, 0xFFFF00), 1.8);
+}
+
+TEST(Tones, TheTitleKeepsItsMenuAreaCalm) {
+  Pic t = content::art::TitleBack();
+  ASSERT_EQ(t.W(), 1024);
+  ASSERT_EQ(t.H(), 768);
+  // Calm: neighbouring pixels differ little anywhere in the area of the four boxes.
+  double worst = 0;
+  for (int y = 40; y < 335; ++y)
+    for (int x = 40; x < 229; ++x) worst = std::max(worst, std::fabs(Lum(t, x, y) - Lum(t, x + 1, y)));
+  EXPECT_LT(worst, 0.15);
+}
+
+TEST(Tones, TextAreasOfTheTeamScreensHaveTheirTones) {
+  Pic hub = content::art::TeamBack();
+  // Roster column: black, blue and yellow names all read on its mid tone.
+  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0), 4.0);
+  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0xFFFF00), 2.5);
+  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0x0000FF), 1.8);
+  // Detail panel and statistics: black text, the position line in yellow.
+  EXPECT_GE(MinContrast(hub, 5, 150, 300, 580, 0), 4.0);
+  EXPECT_GE(MinContrast(hub, 300, 300, 560, 580, 0), 4.0);
+  EXPECT_GE(MinContrast(hub, 5, 480, 120, 496, 0xFFFF00), 2.5);
+  // Pitch-drill menu rows in pale green, the hand label in pale green.
+  EXPECT_GE(MinContrast(hub, 317, 55, 462, 235, 0xA495ED), 2.5);
+  EXPECT_GE(MinContrast(hub, 110, 50, 126, 66, 0xBC8F8F), 2.5);
+  // Today's games in black 12-px text on the hub.
+  EXPECT_GE(MinContrast(hub, 120, 20, 300, 92, 0), 4.5);
+  // Date (blue) on its nameplate.
+  EXPECT_GE(MinContrast(hub, 5, 1, 117, 17, 0xDC143C), 3.0);
+
+  Pic card = content::art::CardBack();
+  auto [lo, hi] = LumRange(card, 30, 30, 800, 420);
+  EXPECT_GE(lo, 0.15);
+  EXPECT_LE(hi, 0.35);
+
+  Pic coaches = content::art::PramBack();
+  EXPECT_GE(MinContrast(coaches, 0, 40, 700, 290, 0), 10.0);
+}
+
+TEST(Tones, ResultPagesAreLightUnderEveryNumber) {
+  Pic result = content::art::ResultBack();
+  for (int i = 1; i <= 9; ++i) {
+    int x = 376 + 38 * (i - 1);
+    EXPECT_GE(MinContrast(result, x, 155, x + 24, 171, 0), 8.0) << "inning " << i;
+    EXPECT_GE(MinContrast(result, x, 181, x + 24, 197, 0), 8.0) << "inning " << i;
+  }
+  EXPECT_GE(MinContrast(result, 718, 155, 750, 197, 0), 8.0);
+  EXPECT_GE(MinContrast(result, 197, 155, 360, 197, 0), 8.0);
+  auto [lo, hi] = LumRange(result, 890, 530, 1010, 710);
+  EXPECT_LT(hi - lo, 0.2) << "the buttons' column stays plain";
+
+  Pic detail = content::art::DetailBack();
+  EXPECT_GE(MinContrast(detail, 45, 60, 990, 240, 0), 10.0);
+  EXPECT_GE(MinContrast(detail, 70, 423, 420, 720, 0), 10.0);
+}
+
+TEST(Tones, TheTacticsMenuIsLightAlongEveryRowBorder) {
+  Pic m = content::art::TacticsMenu();
+  ASSERT_EQ(m.W(), 100);
+  ASSERT_EQ(m.H(), 150);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GE(MinContrast(m, 0, 30 * k, 100, 30 * k + 1, 0xFF0000), 10.0) << "row " << k;
+    EXPECT_GE(MinContrast(m, 0, 30 * k + 29, 100, 30 * k + 30, 0xFF0000), 10.0) << "row " << k;
+  }
+}
+
+// The signposts' marker points, where the game puts a black disc of radius 9.
+TEST(WorldMap, EveryMarkerPointIsOnLightGround) {
+  const int points[][2] = {{492, 756}, {492, 690}, {492, 629}, {492, 536}, {492, 464}, {492, 387}, {492, 324},
+                           {492, 285}, {492, 252}, {357, 629}, {751, 626}, {15, 463},  {119, 463}, {242, 463},
+                           {358, 464}, {611, 464}, {751, 464}, {860, 464}, {973, 464}, {241, 390}, {241, 324},
+                           {370, 324}, {751, 388}, {751, 324}, {609, 324}, {295, 252}, {656, 252}, {863, 252},
+                           {87, 12},   {87, 140},  {87, 250},  {87, 318},  {87, 382}};
+  Pic map = content::art::WorldMap();
+  ASSERT_EQ(map.W(), 1024);
+  ASSERT_EQ(map.H(), 768);
+  for (auto& pt : points) {
+    // The ring just outside the disc decides whether the black disc stands out.
+    double worst = 100;
+    for (int a = 0; a < 32; ++a) {
+      int x = pt[0] + static_cast<int>(std::lround(std::cos(a * 0.19635) * 11));
+      int y = pt[1] + static_cast<int>(std::lround(std::sin(a * 0.19635) * 11));
+      if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
+      worst = std::min(worst, content::art::Contrast(map.Get(x, y), Screen(0xFF0000)));
+    }
+    EXPECT_GE(worst, 6.0) << "marker (" << pt[0] << ", " << pt[1] << ")";
+  }
+}
+
+TEST(Pictures, ThePracticeIconsSitOnTheirSlots) {
+  Pic icons = content::art::PracticeIcons();
+  for (int s = 0; s < 14; ++s) {
+    int cx = 19 + 37 * s;
+    EXPECT_TRUE(icons.Opaque(cx, 15)) << "slot " << s;
+    EXPECT_TRUE(icons.Opaque(cx - 13, 3)) << "slot " << s;
+    EXPECT_FALSE(icons.Opaque(cx + 18, 15)) << "gap after slot " << s;
+  }
+}
+
+TEST(Pictures, TheSurpriseMarkLeansLeftOverAFigureAgainstItsFrameEdge) {
+  Pic mark = content::art::SurpriseMark();
+  double sum = 0;
+  int n = 0;
+  for (int y = 0; y < mark.H(); ++y)
+    for (int x = 0; x < mark.W(); ++x)
+      if (mark.Opaque(x, y) && mark.Get(x, y).r > 150 && mark.Get(x, y).g < 100) {
+        sum += x;
+        ++n;
+      }
+  ASSERT_GT(n, 0);
+  EXPECT_LT(sum / n, 8.0);
+}
+
+TEST(Pictures, PlayerFacesDifferFromOneAnother) {
+  std::vector<kit::Image> faces;
+  for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+    faces.push_back(content::art::PlayerFace({content::art::C(30, 50, 140), content::art::C(240, 240, 240), seed}).ToImage());
+  }
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    EXPECT_EQ(faces[i].width, 100);
+    EXPECT_EQ(faces[i].height, 100);
+    for (std::size_t j = i + 1; j < faces.size(); ++j) EXPECT_NE(faces[i].rgba, faces[j].rgba) << i << " " << j;
+  }
+}
+
+TEST(SmallFiles, TheDefaultAdventureSaveStartsANewGameAtHome) {
+  std::vector<std::uint8_t> b = content::art::DefaultAdventureSave();
+  ASSERT_EQ(b.size(), 145u);
+  auto i32 = [&](std::size_t at) {
+    return static_cast<std::int32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24));
+  };
+  EXPECT_EQ(i32(0), 23);
+  EXPECT_EQ(i32(4), 46);
+  EXPECT_EQ(b[8], 2);
+  EXPECT_EQ(i32(9), 1);
+  EXPECT_EQ(i32(13), 100000);
+  for (int k = 0; k < 19; ++k) EXPECT_EQ(i32(17 + 4 * k), 0);
+  EXPECT_EQ(i32(93), 8);
+  EXPECT_EQ(std::string(b.begin() + 97, b.begin() + 105), std::string("もちまる"));
+  const int lineup[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
+  for (int k = 0; k < 10; ++k) EXPECT_EQ(i32(105 + 4 * k), lineup[k]);
+}
+
+TEST(GlobalPictures, AllTwentyFiveLoadInTheGameOrderThroughTheKit) {
+  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg")) GTEST_SKIP() << "no shipped data";
+  testing_support::TempDir save;
+  testing_support::HeadlessKit kit(testing_support::ShippedData(), save.Path());
+  const char* paths[] = {
+      "material\\back\\tove.jpg", "material\\back\\menu.jpg", "material\\back\\スタメン.jpg",
+      "material\\back\\スタメンいじり.jpg", "./material/back/グラウンド.jpg", "./material/fightGazou/ピッチャー.png",
+      "./material/fightGazou/バッター.png", "./material/fightGazou/base.bmp", "./material/fightGazou/base1.bmp",
+      "./material/fightGazou/base2.bmp", "./material/fightGazou/base3.bmp", "./material/fightGazou/base12.bmp",
+      "./material/fightGazou/base13.bmp", "./material/fightGazou/base23.bmp", "./material/fightGazou/base123.bmp",
+      "./material/back/mori.jpg", "./material/fightGazou/結果.png", "./material/fightGazou/詳細成績発表.png",
+      "./material/fightGazou/ball.png", "./material/fightGazou/采配.png", "./material/back/波濤.jpg",
+      "./material/fightGazou/ヒット1.png", "./material/fightGazou/ヒット2.png", "./material/fightGazou/ヒット3.png",
+      "./material/back/Pram.jpg"};
+  for (int k = 0; k < 25; ++k) {
+    int handle = kit::LoadPicture(paths[k]);
+    EXPECT_GT(handle, 0) << "global picture " << k + 1;
+    int w = 0, h = 0;
+    EXPECT_TRUE(kit::PictureSize(handle, &w, &h));
+    EXPECT_GT(w, 0);
+  }
+}
+
+}  // namespace
