@@ -1,6 +1,6 @@
 // The headless runner: plays the game on the headless backend under an input script and writes
 // what it played, said and showed.
-//   hakkyu-runner [--data DIR] [--save DIR] [--out DIR] [--frames N] [--seed N] [--script FILE]
+//   hakkyu-runner [--data DIR] [--save DIR] [--out DIR] [--frames N] [--script FILE]
 // Defaults: the shipped data beside the program, a fresh save folder under the output folder,
 // output in ./runner-out, a limit of 36000 frames (ten virtual minutes).
 #include <sys/stat.h>

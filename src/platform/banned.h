@@ -8,3 +8,6 @@
 #pragma GCC poison fopen freopen tmpfile popen system
 #pragma GCC poison SDL_Init SDL_Quit SDL_CreateWindow SDL_PollEvent SDL_GetTicks SDL_Delay
 #pragma GCC poison Mix_OpenAudio Mix_LoadWAV Mix_PlayChannel
+#if defined(SDL_h_) || defined(SDL_MIXER_H_)
+#error "SDL belongs to the SDL backend alone; game code talks to the kit"
+#endif

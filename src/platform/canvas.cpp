@@ -106,14 +106,20 @@ void StrokeRect(int x1, int y1, int x2, int y2, int colour) {
 void FillCircle(int cx, int cy, int r, int colour) {
   if (r < 0) return;
   std::uint16_t c = Colour(colour);
-  for (int dy = -r; dy <= r; ++dy) {
-    int dx = static_cast<int>(std::sqrt(static_cast<double>(r) * r - static_cast<double>(dy) * dy) + 0.5);
-    Span(cy + dy, cx - dx, cx + dx + 1, c);
+  // Only the rows on screen are walked, in 64-bit, so no radius or centre can overflow.
+  long long top = std::max<long long>(-static_cast<long long>(r), -static_cast<long long>(cy));
+  long long bottom = std::min<long long>(r, static_cast<long long>(kH) - 1 - cy);
+  for (long long dy = top; dy <= bottom; ++dy) {
+    double dx = std::floor(std::sqrt(static_cast<double>(r) * r - static_cast<double>(dy) * dy) + 0.5);
+    double left = std::max<double>(static_cast<double>(cx) - dx, -1.0);
+    double right = std::min<double>(static_cast<double>(cx) + dx + 1.0, kW + 1.0);
+    Span(static_cast<int>(cy + dy), static_cast<int>(left), static_cast<int>(right), c);
   }
 }
 
 void StrokeCircle(int cx, int cy, int r, int colour) {
-  if (r < 0) return;
+  // A rim wider than the screen many times over has no visible point worth the walk.
+  if (r < 0 || r > 1 << 16) return;
   std::uint16_t c = Colour(colour);
   if (r == 0) {
     Plot(cx, cy, c);

@@ -166,7 +166,12 @@ bool WriteFile(const char* path, const void* data, std::size_t size) {
   std::string dir = target.substr(0, slash);
   std::string temp = dir + "/." + target.substr(slash + 1) + ".tmp" + std::to_string(::getpid()) + "_" +
                      std::to_string(++serial);
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A fresh file of our own: a leftover of the same name (or a link put there) is replaced.
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    ::unlink(temp.c_str());
+    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
   if (fd < 0) return false;
   bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;

@@ -90,6 +90,7 @@ int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int
   // Bounds on the cut itself, so no argument can overflow or ask for an absurd allocation.
   if (count < 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || out == nullptr) return -1;
   if (cols > 4096 || rows > 4096 || w > 4096 || h > 4096) return -1;
+  if (static_cast<long long>(std::min(count, cols * rows)) * w * h > (64LL << 20)) return -1;
   std::string rel = NormalizePath(path);
   if (rel.empty()) return -1;
   int n = std::min(count, cols * rows);

@@ -52,6 +52,8 @@ void DrawText(int x, int y, const char* text, int colour, int font) {
     if (cp == kReplacement || cp < 0x20) return;
     const detail::Glyph& g = detail::GetGlyph(font, cp);
     if (g.coverage.empty()) return;
+    // Cells past the right edge draw nothing (and positions near INT_MAX do not overflow).
+    if (static_cast<long long>(x) + HalfCells(half, size) >= 1024) return;
     int cellX = x + HalfCells(half, size);
     int cellW = x + HalfCells(half + halves, size) - cellX;
     // The glyph's own advance is centred in its cell, so proportional faces keep to the grid.

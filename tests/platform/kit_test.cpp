@@ -228,6 +228,18 @@ TEST(KitWindow, FrameLimitActsAsClose) {
   EXPECT_EQ(shown, 4);
 }
 
+TEST(KitWindow, ALoopThatOnlyPumpsStillEnds) {
+  TempDir dir;
+  HeadlessKit on(dir.Path(), dir.Path());
+  on.Backend().SetFrameLimit(5);
+  int pumps = 0;
+  while (kit::PumpMessages() == 0 && pumps < 1000) {
+    kit::Wait(16);
+    ++pumps;
+  }
+  EXPECT_LT(pumps, 1000);
+}
+
 TEST(KitWindow, VirtualClockAdvancesByFramesAndWaits) {
   TempDir dir;
   HeadlessKit on(dir.Path(), dir.Path());

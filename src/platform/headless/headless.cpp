@@ -43,6 +43,8 @@ bool HeadlessBackend::Present(const std::uint16_t*) {
 }
 
 bool HeadlessBackend::Pump(InputState& input) {
+  // A loop that pumps without ever showing a frame still ends: pumps count toward the limit.
+  if (++pumps_ > 4LL * frameLimit_) closed_ = true;
   while (next_ < script_.events.size() && script_.events[next_].frame <= frame_) {
     const Event& e = script_.events[next_++];
     switch (e.type) {

@@ -104,6 +104,7 @@ class HeadlessBackend : public Backend {
   bool closed_ = false;
   int frame_ = 0;
   int frameLimit_ = 216000;  // an hour of frames
+  long long pumps_ = 0;
   std::int64_t waitedMs_ = 0;  // clock = frames * 1000 / 60 + waits, exactly
   std::string dumpFolder_ = ".";
   std::vector<Sound> sounds_;

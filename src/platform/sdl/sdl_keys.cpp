@@ -25,7 +25,8 @@ int GameScanCode(SDL_Scancode code, SDL_Keycode sym) {
     case SDL_SCANCODE_LCTRL: return 29;
     case SDL_SCANCODE_SEMICOLON: return 39;
     case SDL_SCANCODE_APOSTROPHE: return sym == SDLK_COLON ? 146 : 40;
-    case SDL_SCANCODE_GRAVE: return 41;
+    // The key left of 1 is 半角/全角 (Kanji) on a Japanese layout, where it types no '`'.
+    case SDL_SCANCODE_GRAVE: return sym == SDLK_BACKQUOTE ? 41 : 148;
     case SDL_SCANCODE_LSHIFT: return 42;
     case SDL_SCANCODE_BACKSLASH: return 43;
     case SDL_SCANCODE_NONUSHASH: return 43;

@@ -14,6 +14,10 @@ namespace {
 constexpr int kFirstChannels = 64;
 
 Mix_Chunk* Decode(const std::vector<std::uint8_t>& bytes) {
+  // The game thread and the music worker may both decode; the mixer does not promise that
+  // two decodes may run at once.
+  static std::mutex decoding;
+  std::lock_guard<std::mutex> lock(decoding);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
 }
