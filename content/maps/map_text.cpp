@@ -1,6 +1,7 @@
 // Legends and text art: parsing, painting the sheet, and turning art into grid numbers.
 #include "map_text.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -47,6 +48,17 @@ bool ToInt(const std::string& s, int* out) {
   }
 }
 
+// The value of on=: the character of the tile beneath, with an optional neighbour mask
+// ("X" or "X/m", m from 0 to 15).
+bool OnArgument(const std::string& value, int* mask = nullptr) {
+  if (value.empty()) return false;
+  if (value.size() == 1) return true;
+  int m = 0;
+  if (value[1] != '/' || !ToInt(value.substr(2), &m) || m < 0 || m > 15) return false;
+  if (mask) *mask = m;
+  return true;
+}
+
 bool IsSkippable(const std::string& line) {
   auto words = Words(line);
   return words.empty() || words[0][0] == '#';
@@ -58,6 +70,7 @@ bool ParseLegend(const std::string& name, const std::string& text, Legend* out, 
   Legend legend;
   legend.name = name;
   auto lines = Lines(text);
+  std::map<char, std::size_t> lineOf;  // where each entry was defined, for the checks below
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (IsSkippable(lines[i])) continue;
     auto w = Words(lines[i]);
@@ -65,8 +78,10 @@ bool ParseLegend(const std::string& name, const std::string& text, Legend* out, 
       legend.sheet = w[1];
     } else if (w[0] == "ground" && w.size() == 2 && w[1].size() == 1) {
       legend.ground = w[1][0];
-    } else if (w[0] == "colour" && w.size() == 3 && w[2].size() == 7 && w[2][0] == '#') {
-      legend.colours[w[1]] = Hex(static_cast<std::uint32_t>(std::stoul(w[2].substr(1), nullptr, 16)));
+    } else if (w[0] == "colour" && w.size() == 3) {
+      Rgb c;
+      if (!ParseColour(w[2], &c)) return Fail(error, name, i, "a colour is written #RRGGBB, not " + w[2]);
+      legend.colours[w[1]] = c;
     } else if (w[0] == "tile" && w.size() >= 3 && w[1].size() == 1) {
       LegendEntry e;
       e.ch = w[1][0];
@@ -86,8 +101,13 @@ bool ParseLegend(const std::string& name, const std::string& text, Legend* out, 
             auto eq = w[k].find('=');
             if (eq == std::string::npos) return Fail(error, name, i, "argument without '=': " + w[k]);
             std::string key = w[k].substr(0, eq), value = w[k].substr(eq + 1);
+            Rgb colour;
             if (key == "joins") {
               e.joins = value;
+            } else if (key == "on" && !OnArgument(value)) {
+              return Fail(error, name, i, "on= takes a character and an optional /mask of 0 to 15, not " + value);
+            } else if (key != "on" && !value.empty() && value[0] == '#' && !ParseColour(value, &colour)) {
+              return Fail(error, name, i, "a colour is written #RRGGBB, not " + w[k]);
             } else {
               e.args[key] = value;
             }
@@ -98,16 +118,19 @@ bool ParseLegend(const std::string& name, const std::string& text, Legend* out, 
       }
       legend.entries[e.ch] = e;
       legend.order.push_back(e.ch);
+      lineOf[e.ch] = i;
     } else {
       return Fail(error, name, i, "cannot read: " + lines[i]);
     }
   }
   if (legend.sheet.empty()) return Fail(error, name, lines.size(), "no sheet named");
   for (auto& [ch, e] : legend.entries) {
-    if (e.like && !legend.entries.count(e.like)) return Fail(error, name, 0, std::string("like names an unknown character: ") + e.like);
+    if (e.like && !legend.entries.count(e.like)) {
+      return Fail(error, name, lineOf[ch], std::string("like names an unknown character: ") + e.like);
+    }
     auto on = e.args.find("on");
-    if (on != e.args.end() && (on->second.empty() || !legend.entries.count(on->second[0]))) {
-      return Fail(error, name, 0, std::string("on= names an unknown character in the entry of ") + ch);
+    if (on != e.args.end() && !legend.entries.count(on->second[0])) {
+      return Fail(error, name, lineOf[ch], std::string("on= names an unknown character: ") + on->second[0]);
     }
   }
   if (!legend.entries.count(legend.ground)) return Fail(error, name, 0, "the ground character has no entry");
@@ -115,11 +138,16 @@ bool ParseLegend(const std::string& name, const std::string& text, Legend* out, 
   return true;
 }
 
-bool ParseMapArt(const std::string& file, const std::string& text, const std::string& folder, MapArt* out,
-                 std::string* error) {
+namespace {
+
+// `chain` holds the files whose art-from led here, so a file that takes its art from itself,
+// directly or round a cycle, is reported instead of read for ever.
+bool ParseMapArtFrom(const std::string& file, const std::string& text, const std::string& folder,
+                     std::vector<std::string>& chain, MapArt* out, std::string* error) {
   MapArt art;
   art.file = file;
   auto lines = Lines(text);
+  std::vector<std::size_t> overrideLines;  // the line of each override, checked at the end
   auto readRows = [&](std::size_t& i, int count, std::vector<std::string>& rows) {
     for (int r = 0; r < count; ++r) {
       if (i + 1 >= lines.size()) return Fail(error, file, i, "the art ends early");
@@ -150,27 +178,44 @@ bool ParseMapArt(const std::string& file, const std::string& text, const std::st
     } else if (w[0] == "below" && w.size() == 2 && ToInt(w[1], &a)) {
       if (!readRows(i, a, art.rows)) return false;
     } else if (w[0] == "art-from" && w.size() == 2) {
+      chain.push_back(file);
+      if (std::find(chain.begin(), chain.end(), w[1]) != chain.end()) {
+        std::string cycle;
+        for (const std::string& f : chain) cycle += f + " -> ";
+        return Fail(error, file, i, "art-from goes round in a circle: " + cycle + w[1]);
+      }
       std::ifstream in(folder + "/" + w[1], std::ios::binary);
       if (!in) return Fail(error, file, i, "cannot read " + w[1]);
       std::string other((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
       MapArt base;
-      if (!ParseMapArt(w[1], other, folder, &base, error)) return false;
+      if (!ParseMapArtFrom(w[1], other, folder, chain, &base, error)) return false;
+      chain.pop_back();
       if (base.width != art.width) return Fail(error, file, i, "art-from of another width");
       art.rows.assign(base.rows.begin(), base.rows.begin() + base.height);
     } else if ((w[0] == "block" || w[0] == "open") && w.size() == 3 && ToInt(w[1], &a) && ToInt(w[2], &b)) {
       art.overrides.push_back({a, b, w[0] == "block" ? 1 : 0});
+      overrideLines.push_back(i);
     } else {
       return Fail(error, file, i, "cannot read: " + lines[i]);
     }
   }
   if (art.legend.empty() || art.rows.empty()) return Fail(error, file, lines.size(), "a map needs a legend and its art");
-  for (const auto& o : art.overrides) {
+  for (std::size_t k = 0; k < art.overrides.size(); ++k) {
+    const auto& o = art.overrides[k];
     if (o.x < 0 || o.y < 0 || o.x >= art.width || o.y >= static_cast<int>(art.rows.size())) {
-      return Fail(error, file, 0, "an override lies outside the art");
+      return Fail(error, file, overrideLines[k], "the cell lies outside the art");
     }
   }
   *out = std::move(art);
   return true;
+}
+
+}  // namespace
+
+bool ParseMapArt(const std::string& file, const std::string& text, const std::string& folder, MapArt* out,
+                 std::string* error) {
+  std::vector<std::string> chain;
+  return ParseMapArtFrom(file, text, folder, chain, out, error);
 }
 
 namespace {
@@ -198,10 +243,13 @@ bool PaintEntry(const Legend& legend, const LegendEntry& e, int variant, int mas
   auto on = e.args.find("on");
   if (on != e.args.end()) {
     base = on->second[0];
-    if (on->second.size() > 2 && on->second[1] == '/') {
-      baseMask = std::stoi(on->second.substr(2));
-    } else if (const Painter* bp = FindPainter(Resolve(legend, base).painter);
-               bp && bp->layout == Layout::kAuto && FindPainter(e.painter)->layout == Layout::kAuto) {
+    if (!OnArgument(on->second, &baseMask)) {
+      *error = legend.name + ": the entry of " + std::string(1, e.ch) + " has a bad on=" + on->second;
+      return false;
+    }
+    const Painter* bp = FindPainter(Resolve(legend, base).painter);
+    if (on->second.size() == 1 && bp && bp->layout == Layout::kAuto &&
+        FindPainter(e.painter)->layout == Layout::kAuto) {
       // A thing joined to its neighbours (a mug on a counter) lies on the same piece of its base.
       baseMask = mask;
     }

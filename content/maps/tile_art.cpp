@@ -12,6 +12,22 @@ int Clamp(int v) { return std::clamp(v, 0, 255); }
 
 Rgb Shade(Rgb c, int d) { return Rgb{Clamp(c.r + d), Clamp(c.g + d), Clamp(c.b + d)}; }
 
+bool ParseColour(const std::string& text, Rgb* out) {
+  if (text.size() != 7 || text[0] != '#') return false;
+  std::uint32_t v = 0;
+  for (std::size_t i = 1; i < text.size(); ++i) {
+    const char c = text[i];
+    int digit = -1;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    if (digit < 0) return false;
+    v = v * 16 + static_cast<std::uint32_t>(digit);
+  }
+  *out = Hex(v);
+  return true;
+}
+
 Tile::Tile(Rgb fill) { Fill(fill); }
 
 void Tile::Set(int x, int y, Rgb c) {
@@ -110,12 +126,11 @@ bool Rng::Chance(double p) { return (Next() & 0xFFFFFF) < p * 0x1000000; }
 
 Rgb PaintArgs::C(const std::string& name, Rgb fallback) const {
   auto a = args.find(name);
-  if (a != args.end() && a->second.size() == 7 && a->second[0] == '#') {
-    return Hex(static_cast<std::uint32_t>(std::stoul(a->second.substr(1), nullptr, 16)));
-  }
+  Rgb c;
+  if (a != args.end() && ParseColour(a->second, &c)) return c;
   if (colours) {
-    auto c = colours->find(name);
-    if (c != colours->end()) return c->second;
+    auto named = colours->find(name);
+    if (named != colours->end()) return named->second;
   }
   return fallback;
 }

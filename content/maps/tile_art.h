@@ -14,6 +14,8 @@ struct Rgb {
   friend bool operator==(Rgb, Rgb) = default;
 };
 constexpr Rgb Hex(std::uint32_t v) { return Rgb{int(v >> 16 & 255), int(v >> 8 & 255), int(v & 255)}; }
+// A colour written "#RRGGBB"; false for anything else.
+bool ParseColour(const std::string& text, Rgb* out);
 // Lighter (d > 0) or darker (d < 0), channel by channel, clamped.
 Rgb Shade(Rgb c, int d);
 
