@@ -175,14 +175,21 @@ int main(int argc, char** argv) {
     std::snprintf(name, sizeof name, "/map%02d_people.png", map);
     if (!Save(out + name, img)) ++failures;
 
-    // The frame the game draws for the hero arriving on the map.
-    const int landing[][3] = {{1, 23, 46}, {2, 14, 24}, {3, 14, 24}, {4, 7, 46}, {5, 32, 46}, {6, 6, 12},
-                              {7, 6, 12},  {8, 6, 12},  {9, 28, 42}, {10, 37, 46}, {28, 4, 28}};
-    for (const auto& l : landing) {
-      if (l[0] != map) continue;
-      gs->heroX = l[1];
-      gs->heroY = l[2];
-      gs->facing = kFacingUp;
+    // The frame the game draws for the hero arriving on the map, facing as his warp turns him
+    // (a new game starts on map 1 facing down).
+    struct Arrival {
+      int map, x, y;
+      FacingCode facing;
+    };
+    const Arrival arrivals[] = {{1, 23, 46, kFacingDown}, {2, 14, 24, kFacingUp},   {3, 14, 24, kFacingUp},
+                                {4, 7, 46, kFacingUp},    {5, 32, 46, kFacingUp},   {6, 6, 12, kFacingUp},
+                                {7, 6, 12, kFacingUp},    {8, 6, 12, kFacingUp},    {9, 28, 42, kFacingUp},
+                                {10, 37, 46, kFacingLeft}, {28, 4, 28, kFacingUp}};
+    for (const Arrival& l : arrivals) {
+      if (l.map != map) continue;
+      gs->heroX = l.x;
+      gs->heroY = l.y;
+      gs->facing = l.facing;
       gs->stepCount = 0;
       PlaceMapNpcs(*gs);
       kit::ClearScreen();
