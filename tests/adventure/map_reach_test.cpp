@@ -258,9 +258,14 @@ std::vector<Cell> Landings(int map) {
 }
 
 // With story flag 2 at 0 the thugs close the west quarter of map 5 by design: the bar's door,
-// the landing before it and the west gate are checked again once the thugs are beaten.
+// the landing before it and the west gate are checked again once the thugs are beaten. The
+// quarter is what the west landing reaches, and it must keep inside the bounds stated here
+// (west of the thugs, between the hedges), so a gap that lets the hero round the thugs shows as
+// a failure instead of widening what the check exempts.
+constexpr int kQuarterEast = 9, kQuarterTop = 13, kQuarterBottom = 27;
 bool ClosedByTheThugs(int map, const std::map<int, int>& flags, Cell c, const std::set<Cell>& quarter) {
-  return map == 5 && flags.count(2) && flags.at(2) == 0 && (quarter.count(c) || c == Cell{11, 21});
+  return map == 5 && flags.count(2) && flags.at(2) == 0 &&
+         (quarter.count(c) || c == Cell{11, 20} || c == Cell{11, 21});
 }
 
 TEST_F(ShippedMaps, EveryLandingReachesEveryPlaceOfItsMap) {
@@ -274,8 +279,18 @@ TEST_F(ShippedMaps, EveryLandingReachesEveryPlaceOfItsMap) {
       std::set<Cell> quarter;
       if (map == 5 && flags.at(2) == 0) {
         quarter = Reach({1, 24}, map);
-        quarter.insert({11, 20});  // the bar's door opens only onto (11,21)
         ASSERT_TRUE(quarter.count({0, 23}) && quarter.count({0, 24})) << "the west gate lies in the west quarter";
+        for (Cell c : quarter) {
+          ASSERT_TRUE(c.x <= kQuarterEast && c.y >= kQuarterTop && c.y <= kQuarterBottom)
+              << "past the thugs the west quarter reaches " << Str(c);
+        }
+        ASSERT_FALSE(quarter.count({32, 46})) << "the west quarter reaches the south gate";
+        // The thugs stand in the hero's way, not out of his reach: both sides he talks to them
+        // from lie open to the south gate.
+        std::set<Cell> south = Reach({32, 46}, map);
+        for (Cell c : {Cell{13, 21}, Cell{12, 22}}) {
+          EXPECT_TRUE(south.count(c)) << "the thugs' talk spot " << Str(c) << " cannot be reached from the south gate";
+        }
       }
 
       const std::set<Cell> exits = Exits(map);
