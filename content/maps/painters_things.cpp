@@ -2,6 +2,8 @@
 // seated patron, barricades and the site of unfinished work.
 #include <cmath>
 
+#include "art/art.h"
+#include "art/palette.h"
 #include "painters.h"
 
 namespace content::maps {
@@ -585,26 +587,80 @@ void PaintBoard(Tile& t, const PaintArgs& a) {
 
 // ---------------------------------------------------------------- people and the bar
 
-// A patron sitting on a stool, seen from the front: the regular of the bar.
+// The regular of the bar, seated on a stool at a small table with a mug. No sprite is drawn
+// for her, so she is painted as the walking people are drawn: a figure of 32 x 32 against the
+// left of her cell, head at the top, in the look of the cast's actor 6, whose face her talk
+// shows. She sits in profile facing her table, as the two at the overheard table face each
+// other. The block of 2 x 2 cells paints one quarter in each cell (part=): nw her own cell, ne
+// the open side at her right, sw her stool, se the table.
+art::Pic SeatedRegular(Rgb stoolWood) {
+  constexpr int kActor = 6;
+  const art::Look& look = art::ActorByNumber(kActor).look;
+  auto C = [](Rgb c) { return art::C(c.r, c.g, c.b); };
+  art::Pic out(32, 32);
+
+  // The stool under the hips, its legs to the floor.
+  art::Pic stool(32, 32);
+  const art::Rgb wood = C(stoolWood);
+  stool.Rect(4, 26, 9, 2, wood);
+  stool.HLine(4, 12, 26, art::LightOf(wood));
+  stool.Rect(5, 28, 2, 3, art::ShadeOf(wood));
+  stool.Rect(10, 28, 2, 3, art::ShadeOf(wood));
+  stool.Outline(C(Ink(Shade(stoolWood, -100))));
+  out.Blit(stool, 0, 0);
+
+  // The thigh forward to the knee, the shin down, the shoe pointing at the table.
+  art::Pic legs(32, 32);
+  legs.Rect(6, 23, 11, 3, look.bottom);
+  legs.HLine(6, 16, 25, art::ShadeOf(look.bottom));
+  legs.Rect(14, 26, 3, 3, look.skinShade);
+  legs.VLine(16, 26, 28, art::ShadeOf(look.skinShade));
+  legs.Rect(14, 29, 5, 2, look.shoes);
+  legs.HLine(15, 18, 29, art::LightOf(look.shoes));
+  legs.Outline(art::pal::kInk);
+  out.Blit(legs, 0, 0);
+
+  // Head and body above the waist from the walking frame facing right, lowered to sitting
+  // height, and the hand of the hanging arm resting on the thigh.
+  const art::Pic walk = art::WalkFrame(look, 2, 2);
+  for (int y = 0; y < 22; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      if (walk.Opaque(x, y)) out.Set(x, y + 2, walk.Get(x, y));
+    }
+  }
+  out.Set(10, 24, look.skin);
+  out.Set(11, 24, look.skin);
+  return out;
+}
+
 void PaintPatron(Tile& t, const PaintArgs& a) {
-  Rgb coat = a.C("coat", Hex(0x5878B8));
-  Rgb skin = Hex(0xF8C8A0);
+  const std::string part = a.Arg("part", "nw");
+  const int qx = part == "ne" || part == "se" ? 1 : 0, qy = part == "sw" || part == "se" ? 1 : 0;
+  const Rgb wood = a.C("table", Hex(0xA06838));
+
   Tile o;
-  o.Rect(5, 13, 6, 1, Hex(0x8C5830));
-  o.Rect(6, 14, 1, 2, Hex(0x6C4020));
-  o.Rect(9, 14, 1, 2, Hex(0x6C4020));
-  o.Rect(4, 7, 8, 6, coat);
-  o.Rect(5, 12, 2, 2, Hex(0x505060));
-  o.Rect(9, 12, 2, 2, Hex(0x505060));
-  o.Disc(8, 4.5, 3.2, skin);
-  o.Rect(5, 1, 6, 2, Hex(0x8C5030));
-  o.Set(5, 3, Hex(0x8C5030));
-  o.Set(10, 3, Hex(0x8C5030));
-  o.Set(7, 5, Hex(0x383040));
-  o.Set(9, 5, Hex(0x383040));
-  o.Rect(11, 8, 2, 3, Hex(0xF8C038));  // his mug
-  o.Shadow(1, 0, -30);
-  PlaceObject(t, a, o, Hex(0x383040));
+  if (qx == 1 && qy == 1) {
+    // A round table on one leg, her mug on it.
+    o.Ellipse(9, 6.5, 6, 2.8, Shade(wood, -40));
+    o.Ellipse(9, 5.5, 6, 2.8, wood);
+    o.Ellipse(8.5, 5, 4, 1.6, Shade(wood, 24));
+    o.Rect(8, 8, 2, 6, Shade(wood, -50));
+    o.Ellipse(9, 14.5, 3.5, 1.2, Shade(wood, -40));
+    o.Rect(6, 1, 4, 5, Hex(0xF8C038));
+    o.HLine(6, 9, 1, Hex(0xFFFFF0));
+    o.VLine(10, 2, 4, Hex(0xE8E0D0));
+  }
+  PlaceObject(t, a, o, Shade(wood, -100));
+
+  const art::Pic figure = SeatedRegular(a.C("chair", Hex(0xB87840)));
+  for (int y = 0; y < kT; ++y) {
+    for (int x = 0; x < kT; ++x) {
+      const int fx = qx * kT + x, fy = qy * kT + y;
+      if (!figure.Opaque(fx, fy)) continue;
+      const art::Rgb c = figure.Get(fx, fy);
+      t.Set(x, y, Rgb{c.r, c.g, c.b});
+    }
+  }
 }
 
 void PaintWallShelf(Tile& t, const PaintArgs& a) {
