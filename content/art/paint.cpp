@@ -211,19 +211,29 @@ void Pic::Poly(const std::vector<Pt>& pts, Rgb c) {
   }
 }
 
+namespace {
+// The two neighbouring steps a dithered gradient of `bands` steps mixes at position t (0..1),
+// and how many of sixteen Bayer cells take the second.
+struct GradientStep {
+  Rgb a, b;
+  int level;
+};
+GradientStep StepAt(double t, Rgb from, Rgb to, int bands) {
+  double pos = t * (bands - 1);
+  int band = std::min(static_cast<int>(pos), bands - 2);
+  double frac = pos - band;
+  return {Lerp(from, to, static_cast<double>(band) / (bands - 1)),
+          Lerp(from, to, static_cast<double>(band + 1) / (bands - 1)), static_cast<int>(frac * 16 + 0.5)};
+}
+}  // namespace
+
 void Pic::Gradient(int x, int y, int w, int h, Rgb top, Rgb bottom, int bands) {
   bands = std::max(bands, 2);
   for (int yy = 0; yy < h; ++yy) {
-    double t = h > 1 ? static_cast<double>(yy) / (h - 1) : 0.0;
-    double pos = t * (bands - 1);
-    int band = std::min(static_cast<int>(pos), bands - 2);
-    double frac = pos - band;
-    Rgb a = Lerp(top, bottom, static_cast<double>(band) / (bands - 1));
-    Rgb b = Lerp(top, bottom, static_cast<double>(band + 1) / (bands - 1));
-    int level = static_cast<int>(frac * 16 + 0.5);
+    GradientStep s = StepAt(h > 1 ? static_cast<double>(yy) / (h - 1) : 0.0, top, bottom, bands);
     for (int xx = 0; xx < w; ++xx) {
       int px = x + xx, py = y + yy;
-      Set(px, py, kBayer[py & 3][px & 3] < level ? b : a);
+      Set(px, py, kBayer[py & 3][px & 3] < s.level ? s.b : s.a);
     }
   }
 }
@@ -231,16 +241,10 @@ void Pic::Gradient(int x, int y, int w, int h, Rgb top, Rgb bottom, int bands) {
 void Pic::GradientH(int x, int y, int w, int h, Rgb left, Rgb right, int bands) {
   bands = std::max(bands, 2);
   for (int xx = 0; xx < w; ++xx) {
-    double t = w > 1 ? static_cast<double>(xx) / (w - 1) : 0.0;
-    double pos = t * (bands - 1);
-    int band = std::min(static_cast<int>(pos), bands - 2);
-    double frac = pos - band;
-    Rgb a = Lerp(left, right, static_cast<double>(band) / (bands - 1));
-    Rgb b = Lerp(left, right, static_cast<double>(band + 1) / (bands - 1));
-    int level = static_cast<int>(frac * 16 + 0.5);
+    GradientStep s = StepAt(w > 1 ? static_cast<double>(xx) / (w - 1) : 0.0, left, right, bands);
     for (int yy = 0; yy < h; ++yy) {
       int px = x + xx, py = y + yy;
-      Set(px, py, kBayer[py & 3][px & 3] < level ? b : a);
+      Set(px, py, kBayer[py & 3][px & 3] < s.level ? s.b : s.a);
     }
   }
 }

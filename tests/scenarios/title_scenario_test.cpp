@@ -28,11 +28,7 @@ struct GameRun {
   int result = 0;
   HeadlessBackend* backend = nullptr;
 
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> out;
-    for (const auto& m : backend->MessageLog()) out.push_back(m.caption + "|" + m.text);
-    return out;
-  }
+  std::vector<std::string> Messages() const { return testing_support::Messages(*backend); }
   std::vector<std::string> Sounds() const {
     std::vector<std::string> out;
     for (const auto& s : backend->SoundLog()) out.push_back(s.action + " " + s.file);

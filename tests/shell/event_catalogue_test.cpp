@@ -40,22 +40,8 @@ int Count(int x1, int y1, int x2, int y2, int colour = -1) {
 int TitleInk(int row, int colour = -1) { return Count(300, 82 + 93 * row, 600, 82 + 93 * row + 30, colour); }
 int LineInk(int i) { return Count(225, 630 + 20 * i, 900, 630 + 20 * i + 16, 0); }
 
-class EventCatalogueTest : public ::testing::Test {
+class EventCatalogueTest : public shell_fixtures::ScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    shipped = new TempDir;
-    shell_fixtures::WriteShellData(shipped->Path());
-  }
-  static void TearDownTestSuite() {
-    delete shipped;
-    shipped = nullptr;
-  }
-  static TempDir* shipped;
-  TempDir save;
-  std::unique_ptr<HeadlessKit> kitOn;
-  void SetUp() override {
-    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
-  }
 
   // Runs the catalogue with the given flags; the kit stays up for the checks. A script that
   // does not leave ends with the window's close at frame 40.
@@ -74,7 +60,6 @@ class EventCatalogueTest : public ::testing::Test {
     return out;
   }
 };
-TempDir* EventCatalogueTest::shipped = nullptr;
 
 TEST_F(EventCatalogueTest, WithNoFlagTheListStaysEmptyWhateverScrolls) {
   Script script;

@@ -2,7 +2,10 @@
 // sound, the adventure sounds, the catalogue's pictures, and the start-up files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,26 @@ inline void WriteShellData(const std::string& root, const Options& o = {}) {
     put(U8(u8"material/save/データ.bin"), std::string(15, '\0'));
   }
 }
+
+// A screen test over one shipped root of these fixtures, written once per test program, and a
+// fresh save folder per test. Skips when the picture codecs are not built.
+class ScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    shipped = new testing_support::TempDir;
+    WriteShellData(shipped->Path());
+  }
+  static void TearDownTestSuite() {
+    delete shipped;
+    shipped = nullptr;
+  }
+  void SetUp() override {
+    if (Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+  }
+  inline static testing_support::TempDir* shipped = nullptr;
+  testing_support::TempDir save;
+  std::unique_ptr<testing_support::HeadlessKit> kitOn;
+};
 
 // The store path of a sound as the headless sound log names it.
 inline std::string Sound(const char* name) { return std::string("material/sound/") + name + ".mp3"; }

@@ -22,22 +22,8 @@ using testing_support::TempDir;
 
 std::uint16_t Px(int x, int y) { return kit::Canvas()[y * 1024 + x]; }
 
-class TitleMenuTest : public ::testing::Test {
+class TitleMenuTest : public shell_fixtures::ScreenTest {
  protected:
-  static void SetUpTestSuite() {
-    shipped = new TempDir;
-    shell_fixtures::WriteShellData(shipped->Path());
-  }
-  static void TearDownTestSuite() {
-    delete shipped;
-    shipped = nullptr;
-  }
-  static TempDir* shipped;
-  TempDir save;
-  std::unique_ptr<HeadlessKit> kitOn;
-  void SetUp() override {
-    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
-  }
 
   // Runs the menu on the script; the kit stays up for the checks.
   int Run(Script script) {
@@ -55,7 +41,6 @@ class TitleMenuTest : public ::testing::Test {
   // Milliseconds spent in waits: the clock less the frames shown.
   int Waited() { return kit::Millis() - kitOn->Backend().Frame() * 1000 / 60; }
 };
-TempDir* TitleMenuTest::shipped = nullptr;
 
 TEST_F(TitleMenuTest, HeldArrowsMoveOneRowAFrameAndStopAtTheEnds) {
   struct Case {

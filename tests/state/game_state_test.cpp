@@ -53,11 +53,7 @@ class GameStateTest : public ::testing::Test {
     kitOn = std::make_unique<HeadlessKit>(shipped.Path(), save.Path());
     return std::make_unique<GameState>();
   }
-  std::vector<std::string> Messages() {
-    std::vector<std::string> out;
-    for (const auto& m : kitOn->Backend().MessageLog()) out.push_back(m.caption + "|" + m.text);
-    return out;
-  }
+  std::vector<std::string> Messages() { return testing_support::Messages(kitOn->Backend()); }
 };
 
 const std::string kSaveMessage = U8(u8"失敗|data.binをオープンできませんでした");

@@ -166,12 +166,7 @@ TEST_F(PutBackTest, ASpecialPlayerPastTheSquadsPlayersIsKept) {
 class OpponentTest : public PutBackTest {
  protected:
   std::size_t messagesBefore = kitOn.Backend().MessageLog().size();
-  std::vector<std::string> Messages() {
-    std::vector<std::string> out;
-    const auto& log = kitOn.Backend().MessageLog();
-    for (std::size_t i = messagesBefore; i < log.size(); ++i) out.push_back(log[i].caption + "|" + log[i].text);
-    return out;
-  }
+  std::vector<std::string> Messages() { return testing_support::Messages(kitOn.Backend(), messagesBefore); }
   static std::string Team(int lines, const std::string& prefix) {
     std::string t;
     for (int k = 0; k < lines; ++k) t += OpponentLineText(prefix + std::to_string(k), k);

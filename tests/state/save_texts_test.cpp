@@ -30,12 +30,7 @@ class SaveTextsTest : public ::testing::Test {
   std::size_t messagesBefore = kitOn.Backend().MessageLog().size();
 
   // Messages shown since the state was constructed, as "caption|text".
-  std::vector<std::string> Messages() {
-    std::vector<std::string> out;
-    const auto& log = kitOn.Backend().MessageLog();
-    for (std::size_t i = messagesBefore; i < log.size(); ++i) out.push_back(log[i].caption + "|" + log[i].text);
-    return out;
-  }
+  std::vector<std::string> Messages() { return testing_support::Messages(kitOn.Backend(), messagesBefore); }
   bool Load(const SaveSet& set) {
     set.Write(save.Path());
     return LoadSaveTexts(*s);

@@ -52,6 +52,13 @@ HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& save
 
 HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
 
+std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {
+  std::vector<std::string> out;
+  const auto& log = backend.MessageLog();
+  for (std::size_t i = from; i < log.size(); ++i) out.push_back(log[i].caption + "|" + log[i].text);
+  return out;
+}
+
 std::string ShippedData() { return HAKKYU_DATA_DIR; }
 
 std::string FramesFolder() {

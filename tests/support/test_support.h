@@ -43,6 +43,9 @@ class HeadlessKit {
   kit::headless::HeadlessBackend* backend_;
 };
 
+// The message boxes shown from entry `from` of the log on, each as "caption|text" (UTF-8).
+std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from = 0);
+
 // The shipped data the build generated (bin/data), and a folder under build/ for key frames.
 std::string ShippedData();
 std::string FramesFolder();
