@@ -3,6 +3,8 @@
 #include "platform/sdl/sdl_backend.h"
 #include "shell/shell.h"
 
+#include "platform/banned.h"
+
 int main() {
   kit::InstallBackend(kit::MakeSdlBackend());
   kit::SetStoreRoots(kit::DefaultShippedRoot(), kit::DefaultSaveRoot());
