@@ -9,6 +9,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -158,34 +159,103 @@ bool ReadFile(const char* path, std::vector<std::uint8_t>* out) {
   return detail::ReadStoreFile(detail::NormalizePath(path), out);
 }
 
-bool WriteFile(const char* path, const void* data, std::size_t size) {
-  std::string target = detail::SavePath(detail::NormalizePath(path));
-  if (target.empty() || !MakeParents(target)) return false;
+namespace {
+
+// One file of a set on its way to disk: where it goes, its temp, and the backup of the file it
+// replaces while the set is being put in place.
+struct PendingWrite {
+  std::string target, temp, backup;
+  bool hadOld = false;
+};
+
+std::string SiblingName(const std::string& target, const char* kind) {
   static unsigned serial = 0;
   std::size_t slash = target.rfind('/');
-  std::string dir = target.substr(0, slash);
-  std::string temp = dir + "/." + target.substr(slash + 1) + ".tmp" + std::to_string(::getpid()) + "_" +
-                     std::to_string(++serial);
-  // A fresh file of our own: a leftover of the same name (or a link put there) is replaced.
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0 && errno == EEXIST) {
-    ::unlink(temp.c_str());
-    fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  }
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    ::unlink(temp.c_str());
-    return false;
-  }
-  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return target.substr(0, slash) + "/." + target.substr(slash + 1) + kind + std::to_string(::getpid()) + "_" +
+         std::to_string(++serial);
+}
+
+void SyncFolderOf(const std::string& target) {
+  int dfd = ::open(target.substr(0, target.rfind('/')).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dfd >= 0) {
     ::fsync(dfd);
     ::close(dfd);
   }
-  return true;
+}
+
+// Writes data to a fresh temp file beside target, synced and closed.
+bool WriteTemp(PendingWrite& w, const void* data, std::size_t size) {
+  w.temp = SiblingName(w.target, ".tmp");
+  // A fresh file of our own: a leftover of the same name (or a link put there) is replaced.
+  int fd = ::open(w.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0 && errno == EEXIST) {
+    ::unlink(w.temp.c_str());
+    fd = ::open(w.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  }
+  if (fd < 0) {
+    w.temp.clear();
+    return false;
+  }
+  bool ok = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  return ok;
+}
+
+}  // namespace
+
+int WriteFileSet(std::span<const FileWrite> files) {
+  std::vector<PendingWrite> pending(files.size());
+  auto dropTemps = [&] {
+    for (PendingWrite& w : pending) {
+      if (!w.temp.empty()) ::unlink(w.temp.c_str());
+      if (!w.backup.empty()) ::unlink(w.backup.c_str());
+    }
+  };
+  // Every new content first goes to its temp; nothing is replaced until all are on disk.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    PendingWrite& w = pending[i];
+    w.target = detail::SavePath(detail::NormalizePath(files[i].path));
+    if (w.target.empty() || !MakeParents(w.target) || !WriteTemp(w, files[i].data, files[i].size)) {
+      dropTemps();
+      return static_cast<int>(i);
+    }
+  }
+  // A second name for every old file, so that a rename refused partway can be undone.
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    PendingWrite& w = pending[i];
+    w.hadOld = IsFile(w.target);
+    if (!w.hadOld || files.size() == 1) continue;  // one rename alone needs nothing to undo
+    w.backup = SiblingName(w.target, ".tmp");
+    if (::link(w.target.c_str(), w.backup.c_str()) != 0) {
+      w.backup.clear();
+      dropTemps();
+      return static_cast<int>(i);
+    }
+  }
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (::rename(pending[i].temp.c_str(), pending[i].target.c_str()) == 0) {
+      pending[i].temp.clear();
+      continue;
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      PendingWrite& done = pending[j];
+      if (done.hadOld) {
+        if (::rename(done.backup.c_str(), done.target.c_str()) == 0) done.backup.clear();
+      } else {
+        ::unlink(done.target.c_str());
+      }
+    }
+    dropTemps();
+    return static_cast<int>(i);
+  }
+  dropTemps();  // only the backups are left
+  for (const PendingWrite& w : pending) SyncFolderOf(w.target);
+  return -1;
+}
+
+bool WriteFile(const char* path, const void* data, std::size_t size) {
+  FileWrite one{path, data, size};
+  return WriteFileSet(std::span<const FileWrite>(&one, 1)) < 0;
 }
 
 void TextWriter::Printf(const char* format, ...) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 static_assert(sizeof("もちまる") == 9, "game code must be compiled with -fexec-charset=CP932");
@@ -117,6 +118,10 @@ int WheelSteps();
 // Any key but Caps Lock, Kana and Kanji, any pad button, or a mouse button while the
 // pointer is inside the window.
 bool AnyInput();
+// Makes every mouse button and key held now read as up until it is released. A screen calls it
+// when a sub-screen returns to it (and a menu when it opens), so that the click or key that
+// closed the other screen does not act again here.
+void IgnoreHeldInput();
 
 // ---------------------------------------------------------------- dialogs
 
@@ -147,11 +152,25 @@ bool ReadFile(const char* path, std::vector<std::uint8_t>* out);
 // Replaces the file with data; false (the previous file left whole) on any failure.
 bool WriteFile(const char* path, const void* data, std::size_t size);
 
+// One file of a set written by WriteFileSet.
+struct FileWrite {
+  const char* path;
+  const void* data;
+  std::size_t size;
+};
+// Replaces several files as one save: every new content is written and closed first, and the
+// old files are replaced only after all of them are; a failure at any step leaves every old
+// file as it was and no temp behind. -1 when the whole set is in place, else the index of the
+// file that failed.
+int WriteFileSet(std::span<const FileWrite> files);
+
 // A text file written in one piece: Printf appends ("\n" becomes CR LF on disk), Commit writes.
 class TextWriter {
  public:
   void Printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
   bool Commit(const char* path) const;
+  // This text as one file of a set for WriteFileSet.
+  FileWrite AsWrite(const char* path) const { return {path, bytes_.data(), bytes_.size()}; }
   const std::vector<char>& Bytes() const { return bytes_; }
 
  private:

@@ -14,6 +14,8 @@ namespace detail {
 InputState gInput;
 }  // namespace detail
 
+using detail::gInput;
+
 namespace {
 
 std::unique_ptr<Backend> gBackend;
@@ -23,15 +25,37 @@ bool gClosed = false;
 std::uint64_t gStartTicks = 0;
 std::uint32_t gRandState = 1;
 
+// Inputs held when IgnoreHeldInput was called; each reads as up until it has been released.
+std::uint8_t gLatchedKeys[256] = {};
+int gLatchedButtons = 0;
+
+bool KeyHeld(int i) {
+  if (!gInput.keys[i]) {
+    gLatchedKeys[i] = 0;
+    return false;
+  }
+  return gLatchedKeys[i] == 0;
+}
+
+int ButtonsHeld() {
+  gLatchedButtons &= gInput.buttons;
+  return gInput.buttons & ~gLatchedButtons;
+}
+
+void ClearLatches() {
+  for (std::uint8_t& k : gLatchedKeys) k = 0;
+  gLatchedButtons = 0;
+}
+
 }  // namespace
 
-using detail::gInput;
 
 void InstallBackend(std::unique_ptr<Backend> backend) {
   if (gStarted) Shutdown();
   gBackend = std::move(backend);
   gClosed = false;
   gInput = InputState{};
+  ClearLatches();
 }
 
 Backend* CurrentBackend() { return gBackend.get(); }
@@ -55,6 +79,7 @@ int Start() {
   gStarted = true;
   gClosed = false;
   gInput = InputState{};
+  ClearLatches();
   gStartTicks = gBackend->Ticks();
   ClearScreen();
   return 0;
@@ -90,10 +115,10 @@ void Wait(int ms) {
 
 int Millis() { return gBackend ? static_cast<int>(gBackend->Ticks() - gStartTicks) : 0; }
 
-bool KeyDown(int scanCode) { return scanCode >= 0 && scanCode < 256 && gInput.keys[scanCode] != 0; }
+bool KeyDown(int scanCode) { return scanCode >= 0 && scanCode < 256 && KeyHeld(scanCode); }
 
 void GetKeys(std::uint8_t keys[256]) {
-  for (int i = 0; i < 256; ++i) keys[i] = gInput.keys[i] ? 1 : 0;
+  for (int i = 0; i < 256; ++i) keys[i] = KeyHeld(i) ? 1 : 0;
 }
 
 void GetMouse(int* x, int* y) {
@@ -101,7 +126,7 @@ void GetMouse(int* x, int* y) {
   if (y) *y = gInput.mouseY;
 }
 
-int MouseButtons() { return gInput.buttons; }
+int MouseButtons() { return ButtonsHeld(); }
 
 int WheelSteps() {
   int w = gInput.wheel;
@@ -111,10 +136,15 @@ int WheelSteps() {
 
 bool AnyInput() {
   for (int i = 0; i < 256; ++i) {
-    if (gInput.keys[i] && i != key::kCapsLock && i != key::kKana && i != key::kKanji) return true;
+    if (KeyHeld(i) && i != key::kCapsLock && i != key::kKana && i != key::kKanji) return true;
   }
   if (gInput.padButtons) return true;
-  return gInput.buttons != 0 && gInput.pointerInside;
+  return ButtonsHeld() != 0 && gInput.pointerInside;
+}
+
+void IgnoreHeldInput() {
+  for (int i = 0; i < 256; ++i) gLatchedKeys[i] = gInput.keys[i] ? 1 : 0;
+  gLatchedButtons = gInput.buttons;
 }
 
 void ShowMessage(const char* text, const char* caption) {

@@ -161,6 +161,33 @@ TEST(KitChance, SeedOneGivesTheTunedSequence) {
   }
 }
 
+TEST(KitInput, HeldInputIgnoredUntilReleased) {
+  TempDir dir;
+  kit::headless::Script script;
+  // Frames 1..3: left button and Enter held; frame 4 both released; frames 5..6 held again.
+  script.Move(0, 100, 100);
+  script.Add({1, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Add({4, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
+  script.Add({5, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Hold(1, kit::key::kEnter, 3).Hold(5, kit::key::kEnter, 2);
+  HeadlessKit on(dir.Path(), dir.Path(), script);
+  struct Want {
+    bool button, enter;
+  } want[] = {{false, false}, {true, true}, {false, false}, {false, false},
+              {false, false}, {true, true}, {true, true}};
+  for (int frame = 0; frame <= 6; ++frame) {
+    ASSERT_EQ(kit::PumpMessages(), 0);
+    if (frame == 2) kit::IgnoreHeldInput();  // a sub-screen has just returned
+    std::uint8_t keys[256];
+    kit::GetKeys(keys);
+    EXPECT_EQ(kit::MouseButtons() == kit::kMouseLeft, want[frame].button) << "frame " << frame;
+    EXPECT_EQ(kit::KeyDown(kit::key::kEnter), want[frame].enter) << "frame " << frame;
+    EXPECT_EQ(keys[kit::key::kEnter] == 1, want[frame].enter) << "frame " << frame;
+    EXPECT_EQ(kit::AnyInput(), want[frame].button || want[frame].enter) << "frame " << frame;
+    ASSERT_EQ(kit::ShowFrame(), 0);
+  }
+}
+
 TEST(KitInput, AnyInputRuleAndWheelReset) {
   using kit::headless::Script;
   TempDir dir;

@@ -3,6 +3,11 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
 
 #include <string>
 #include <vector>
@@ -94,6 +99,69 @@ TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
   // A folder that cannot be made (a file stands in its place) fails cleanly too.
   WriteFixture(save.Path(), "material/save", "not a folder");
   EXPECT_FALSE(kit::WriteFile("material/save/x.bin", "x", 1));
+}
+
+// Names of every file in a folder tree (relative), for spotting temp files left behind.
+std::vector<std::string> FilesUnder(const std::string& root) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
+  const char* paths[] = {"material/ad/save/a.txt", "material/ad/save/b.txt", "material/save/c.bin"};
+  std::string first[] = {"old a", "old b", "old c"};
+  std::vector<kit::FileWrite> set;
+  for (int i = 0; i < 3; ++i) set.push_back({paths[i], first[i].data(), first[i].size()});
+  ASSERT_EQ(kit::WriteFileSet(set), -1);
+  const std::vector<std::string> before = FilesUnder(save.Path());
+  ASSERT_EQ(before.size(), 3u);
+
+  // The second file is refused partway by the size limit: nothing of the set is replaced.
+  std::string big(4096, 'x');
+  std::string small = "new";
+  std::vector<kit::FileWrite> next = {{paths[0], small.data(), small.size()},
+                                      {paths[1], big.data(), big.size()},
+                                      {paths[2], small.data(), small.size()}};
+  struct rlimit old;
+  getrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limit = {64, old.rlim_max};
+  setrlimit(RLIMIT_FSIZE, &limit);
+  int failed = kit::WriteFileSet(next);
+  setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_EQ(failed, 1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + paths[i]), first[i]);
+  EXPECT_EQ(FilesUnder(save.Path()), before);  // no temp left behind
+
+  // A folder of the set that refuses writes: the same, reported at its file.
+  const std::string ro = save.Path() + "/material/save";
+  chmod(ro.c_str(), 0555);
+  bool rootCanWrite = access(ro.c_str(), W_OK) == 0;  // root ignores the mode
+  if (!rootCanWrite) {
+    std::vector<kit::FileWrite> fine = {{paths[0], small.data(), small.size()},
+                                        {paths[1], small.data(), small.size()},
+                                        {paths[2], small.data(), small.size()}};
+    EXPECT_EQ(kit::WriteFileSet(fine), 2);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + paths[i]), first[i]);
+    EXPECT_EQ(FilesUnder(save.Path()), before);
+  }
+  chmod(ro.c_str(), 0755);
+
+  // And a set that succeeds replaces every file, including one that did not exist.
+  std::vector<kit::FileWrite> grow = next;
+  grow[1] = {paths[1], small.data(), small.size()};
+  std::string extra = "fresh";
+  grow.push_back({"material/ad/save/d.txt", extra.data(), extra.size()});
+  EXPECT_EQ(kit::WriteFileSet(grow), -1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + paths[i]), "new");
+  EXPECT_EQ(ReadFixture(save.Path() + "/material/ad/save/d.txt"), "fresh");
+  EXPECT_EQ(FilesUnder(save.Path()).size(), 4u);
 }
 
 TEST_F(StoreTest, ReaderSplitsOnBlanksAndLineEndsButNotTabs) {
