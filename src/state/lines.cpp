@@ -156,6 +156,19 @@ int ReadTable(int file, const LineField (&table)[N], void* record, Carried carri
   return stored;
 }
 
+// The reader splits on blanks and line ends, so a name is written as one token: at most the
+// bytes its field can hold back (a record never terminated included), without blanks, CR or LF
+// (they never occur as the second byte of a two-byte character), and "－" when nothing is left.
+void WriteToken(kit::TextWriter& out, const char* field, std::size_t capacity) {
+  char token[64];
+  std::size_t n = 0;
+  for (std::size_t i = 0; i + 1 < capacity && field[i] != 0 && n + 1 < sizeof(token); ++i) {
+    if (field[i] != ' ' && field[i] != '\r' && field[i] != '\n') token[n++] = field[i];
+  }
+  token[n] = 0;
+  out.Printf("%s", n == 0 ? "－" : token);
+}
+
 template <std::size_t N>
 void WriteTable(kit::TextWriter& out, const LineField (&table)[N], const void* record) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -178,7 +191,8 @@ void WriteTable(kit::TextWriter& out, const LineField (&table)[N], const void* r
         out.Printf("%s%f", sep, *reinterpret_cast<const double*>(p));
         break;
       case Kind::String:
-        out.Printf("%s%s", sep, p);
+        out.Printf("%s", sep);
+        WriteToken(out, p, table[i].capacity);
         break;
     }
   }

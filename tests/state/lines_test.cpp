@@ -1,6 +1,7 @@
 // The save-text line layouts: field order, the shorter variants, bad lines, and writer round trips.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -192,6 +193,53 @@ TEST_F(LinesTest, WritersRoundTrip) {
   EXPECT_EQ(std::memcmp(&back, &r, sizeof(r)), 0);
   EXPECT_EQ(std::memcmp(&stBack, &st, sizeof(st)), 0);
   kit::CloseText(f);
+}
+
+// Names that would break a line (empty, with blanks, never terminated) are written as one token
+// each, so every later field of the record still reads back in its place.
+TEST_F(LinesTest, NameTokensNeverShiftTheLine) {
+  struct Case {
+    const char* full;
+    const char* picture;
+    const char* shortName;
+    const char* fullBack;
+    const char* pictureBack;
+    const char* shortBack;
+  } cases[] = {
+      {"", "", "", "－", "－", "－"},
+      {"山田 太郎", "p 1", " ", "山田太郎", "p1", "－"},
+      {"a\r\nb", "x", "ソ表 ", "ab", "x", "ソ表"},
+  };
+  for (const Case& c : cases) {
+    PlayerRecord r = Filled(7);
+    std::snprintf(r.fullName, sizeof(r.fullName), "%s", c.full);
+    std::snprintf(r.pictureCode, sizeof(r.pictureCode), "%s", c.picture);
+    std::snprintf(r.shortName, sizeof(r.shortName), "%s", c.shortName);
+    r.proYears = 12;
+    kit::TextWriter out;
+    WritePlayerLine(out, r);
+    WritePlayerLine(out, r);
+    ASSERT_TRUE(out.Commit("names.txt"));
+    int f = kit::OpenText("names.txt");
+    for (int copy = 0; copy < 2; ++copy) {
+      PlayerRecord back = Filled(0);
+      ASSERT_EQ(ReadPlayerLine(f, back), 50) << c.full;
+      EXPECT_STREQ(back.fullName, c.fullBack);
+      EXPECT_STREQ(back.pictureCode, c.pictureBack);
+      EXPECT_STREQ(back.shortName, c.shortBack);
+      EXPECT_EQ(back.proYears, 12);
+      EXPECT_EQ(back.age, r.age);
+    }
+    kit::CloseText(f);
+  }
+  // A name field with no terminator is cut at its field's size.
+  PlayerRecord r = Filled(7);
+  std::memset(r.fullName, 'A', sizeof(r.fullName));
+  std::memset(r.pictureCode, 'B', sizeof(r.pictureCode));
+  kit::TextWriter out;
+  WritePlayerLine(out, r);
+  std::string written(out.Bytes().begin(), out.Bytes().end());
+  EXPECT_EQ(written.substr(0, 40), std::string(31, 'A') + " " + std::string(7, 'B') + " ");
 }
 
 }  // namespace
