@@ -135,9 +135,21 @@ int EditLine(int x, int y, int maxBytes, char* text, std::size_t textSize);
 
 // ---------------------------------------------------------------- time and chance
 
-// The generator the game's odds were tuned on: 0..32767.
-int Rand();
-void SeedRand(std::uint32_t seed);
+// The generator the game's odds were tuned on: 0..32767. Inline: a match draws it a few
+// times a pitch.
+namespace detail {
+inline std::uint32_t gRandState = 1;
+}  // namespace detail
+// One step of the generator on a state held elsewhere: Rand() is NextRand on the kit's own
+// state. A tight loop may draw from a copy of RandState() and hand it back with SeedRand, as
+// long as nothing else draws in between: the numbers are the same.
+inline int NextRand(std::uint32_t& state) {
+  state = state * 214013u + 2531011u;
+  return static_cast<int>((state >> 16) & 0x7FFF);
+}
+inline int Rand() { return NextRand(detail::gRandState); }
+inline void SeedRand(std::uint32_t seed) { detail::gRandState = seed; }
+inline std::uint32_t RandState() { return detail::gRandState; }
 // Wall-clock seconds, for seeding.
 std::uint32_t NowSeconds();
 

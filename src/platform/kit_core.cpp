@@ -23,7 +23,6 @@ WindowConfig gConfig;
 bool gStarted = false;
 bool gClosed = false;
 std::uint64_t gStartTicks = 0;
-std::uint32_t gRandState = 1;
 
 // Inputs held when IgnoreHeldInput was called; each reads as up until it has been released.
 std::uint8_t gLatchedKeys[256] = {};
@@ -151,13 +150,6 @@ void ShowMessage(const char* text, const char* caption) {
   if (!gBackend) return;
   gBackend->MessageBox(Cp932ToUtf8(text ? text : ""), Cp932ToUtf8(caption ? caption : ""));
 }
-
-int Rand() {
-  gRandState = gRandState * 214013u + 2531011u;
-  return static_cast<int>((gRandState >> 16) & 0x7FFF);
-}
-
-void SeedRand(std::uint32_t seed) { gRandState = seed; }
 
 std::uint32_t NowSeconds() { return gBackend ? gBackend->WallSeconds() : 0; }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "match/engine.h"
 #include "match/match.h"
 #include "match/match_fixture.h"
 
@@ -29,6 +30,20 @@ PlayerRecord& AtBat(Fixture& f) {
 }
 
 // ------------------------------------------------------------------ the count
+
+// The pitch's scatter takes every draw modulo a width of 1..750 by a multiply: it must be the
+// division's remainder for every draw and width (and beyond, up to its stated limit).
+TEST(Engine, TheScatterRemainderIsTheDivisionsOwn) {
+  match_detail::Remainder r;
+  for (std::uint32_t d = 1; d < (1u << 17); d = d < 1024 ? d + 1 : d * 3 + 1) {
+    r.SetDivisor(d);
+    for (int x = 0; x <= 32767; ++x) {
+      if (r.Of(x) != x % static_cast<int>(d)) {
+        FAIL() << x << " % " << d;
+      }
+    }
+  }
+}
 
 TEST(Pitch, CalledAndSwingingStrikes) {
   struct Case {
