@@ -65,7 +65,7 @@ bool HeadlessBackend::Pump(InputState& input) {
         input.buttons &= ~e.a;
         break;
       case Event::Type::Wheel:
-        input.wheel += e.a;
+        AddWheelSteps(input, e.a);
         break;
       case Event::Type::Text:
         input.text.push_back(e.text);
