@@ -2,6 +2,7 @@
 // by hand, and the special players' file, its order and its one-token names.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -44,9 +45,9 @@ class AdventureSave : public ::testing::Test {
   }
   static PlayerRecord Special(const char* name) {
     PlayerRecord r{};
-    std::strcpy(r.fullName, name);
-    std::strcpy(r.shortName, name);
-    std::strcpy(r.pictureCode, "S0");
+    std::snprintf(r.fullName, sizeof r.fullName, "%s", name);
+    std::snprintf(r.shortName, sizeof r.shortName, "%s", name);
+    std::snprintf(r.pictureCode, sizeof r.pictureCode, "S0");
     r.practice = kSpecialMark;
     r.squad = kFirstSquad;
     return r;

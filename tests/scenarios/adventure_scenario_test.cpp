@@ -218,7 +218,7 @@ class Grids {
       TempDir save;
       testing_support::HeadlessKit kitOn(testing_support::ShippedData(), save.Path());
       auto gs = std::make_unique<GameState>();
-      gs->storyFlags[2] = 1;
+      gs->storyFlags[kFlagThugsBeaten] = 1;
       for (int map : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 28}) {
         gs->currentMap = map;
         EXPECT_TRUE(LoadMap(*gs)) << map;
@@ -341,7 +341,7 @@ class Adventure : public ::testing::Test {
     f.x = s.x;
     f.y = s.y;
     f.facing = static_cast<std::uint8_t>(s.facing);
-    f.flags[2] = 1;  // past the thugs, so the whole second town is open
+    f.flags[kFlagThugsBeaten] = 1;  // past the thugs, so the whole second town is open
     WriteFixture(save.Path(), kSaveFile, AdventureSaveBytes(f));
   }
   GameRun Play(const Plan& plan, bool keepSaves = false, std::set<int> keepFrames = {}) {
@@ -537,7 +537,7 @@ TEST_F(Adventure, SaveQuitAndContinueAfterARestart) {
   const std::int32_t lineup[10] = {1, 10, 9, 8, 7, 6, 5, 4, 3, 2};
   std::memcpy(f.lineup, lineup, sizeof lineup);
   SaveAt({4, 7, 1, kFacingUp}, f);
-  f.flags[2] = 1;
+  f.flags[kFlagThugsBeaten] = 1;
 
   Plan plan;
   plan.Steps(key::kUp, 2);  // row 0, then row -1: map 5
@@ -769,7 +769,7 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
     SCOPED_TRACE(c.what);
     TempDir folder;
     AdventureSaveFields f;
-    f.flags[2] = 1;
+    f.flags[kFlagThugsBeaten] = 1;
     const std::string oldSave = AdventureSaveBytes(f);
     WriteFixture(folder.Path(), kSaveFile, oldSave);
     WriteFixture(folder.Path(), kSpecialsFile, oldSpecials);
