@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/match.h"
+#include "match/wrapping.h"
 
 #include "platform/banned.h"
 
@@ -11,7 +12,7 @@ namespace {
 constexpr int kBands[13] = {0x696969, 0xB0E0E6, 0x1E90FF, 0x191970, 0xFFF8DC, 0xFFDEAD, 0xBDB76B,
                             0xFA8072, 0xFF0000, 0x800000, 0xADFF2F, 0x00FF00, 0x006400};
 
-std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
+using wrapping::S;
 
 struct Detail {
   const char* label;

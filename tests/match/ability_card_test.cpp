@@ -2,6 +2,7 @@
 // takes, and the card on screen with its hover details and its one way out.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -113,10 +114,10 @@ TEST(AbilityCardView, LayoutSlotsAndTeams) {
   s.g->firstSquad[10].position = kCatcher;
   s.g->cpuFirstSquad[9].position = kPitcher;
   s.g->lineupPositions[0] = 1;  // the catcher stands in the slot coded 1
-  std::strcpy(s.g->firstSquad[20].fullName, "stale");
-  std::strcpy(s.g->firstSquad[29].fullName, "special");
+  std::snprintf(s.g->firstSquad[20].fullName, sizeof(PlayerRecord::fullName), "stale");
+  std::snprintf(s.g->firstSquad[29].fullName, sizeof(PlayerRecord::fullName), "special");
   s.g->cpuFirstSquadCount = 9;
-  std::strcpy(s.g->cpuFirstSquad[12].fullName, "stale");
+  std::snprintf(s.g->cpuFirstSquad[12].fullName, sizeof(PlayerRecord::fullName), "stale");
   struct Case {
     int slot, team;
     bool valid, pitcher;
