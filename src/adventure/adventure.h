@@ -134,6 +134,10 @@ AdventureStep RunAutomaticEvents(GameState& state, AdventureFrame& frame);
 // The menu at the right edge, drawn and acted on while the pointer is at x 901..1024: "セーブ",
 // "編成", "特別選手", "スタメン", "ステータス", "終了".
 AdventureStep RunSideMenu(GameState& state, const AdventureFrame& frame);
+// "編成": the first opponent roster reloaded, the special players back in their own slots, the
+// adventure's sounds stopped and the hub's music started, then the team hub. When the hub
+// returns the adventure stays silent until a warp or an event plays music.
+void OpenTeamHub(GameState& state);
 // Writes the adventure save and the special players' file as one set: -1 when both are in
 // place, 0 when the adventure save failed, 1 when the special players' file failed (every old
 // file is then kept).

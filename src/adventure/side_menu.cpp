@@ -35,6 +35,16 @@ int EntryAt(int y) {
 
 void Click() { kit::PlaySound(gAssets.sndClick, kit::Play::Once); }
 
+// A screen opened from the menu: the click that opened it does not act in it (the hub's "終了"
+// lies under "編成"), and the click or key that closed it does not act here (the status view's
+// "戻る" lies over "終了").
+template <typename Screen>
+void Open(Screen screen) {
+  kit::IgnoreHeldInput();
+  screen();
+  kit::IgnoreHeldInput();
+}
+
 // Failures end the adventure, silent, after their message.
 AdventureStep SaveFailed(GameState& gs, const char* message) {
   StopAdventureSounds(gs);
@@ -51,6 +61,15 @@ int WriteAdventureSave(GameState& gs) {
   const kit::FileWrite files[] = {{kAdventureSavePath, save.data(), save.size()},
                                   specials.AsWrite(kSpecialPlayersPath)};
   return kit::WriteFileSet(files);
+}
+
+void OpenTeamHub(GameState& gs) {
+  // The put-back also when the roster cannot be loaded (the load skips it then), so that the
+  // hub never saves a special player into the team file as a regular one.
+  if (!LoadOpponentTeam(gs, 0)) PutBackSpecialPlayers(gs);
+  StopAdventureSounds(gs);
+  kit::PlaySound(gs.sounds[kBgmTeamHub], kit::Play::Loop);
+  RunTeamHub(gs);
 }
 
 AdventureStep RunSideMenu(GameState& gs, const AdventureFrame& f) {
@@ -70,16 +89,17 @@ AdventureStep RunSideMenu(GameState& gs, const AdventureFrame& f) {
       if (failed > 0) return SaveFailed(gs, "特別選手.txtをオープンできませんでした");
       return AdventureStep::kGoOn;
     }
-    case kTeam:      // the team hub is not built yet
-    case kSpecials:  // nor the special players' view
+    case kTeam:
+      Click();
+      Open([&] { OpenTeamHub(gs); });
+      return AdventureStep::kGoOn;
+    case kSpecials:  // the special players' view is not built yet
     case kLineup:    // nor the line-up editor with the special players
       Click();
       return AdventureStep::kGoOn;
     case kStatus:
       Click();
-      ShowStatus(gs);
-      // The click that closed the status view (its "戻る" lies over "終了") does not act here.
-      kit::IgnoreHeldInput();
+      Open([&] { ShowStatus(gs); });
       return AdventureStep::kGoOn;
     case kQuit:
       StopAdventureSounds(gs);

@@ -570,8 +570,8 @@ TEST_F(Adventure, SaveQuitAndContinueAfterARestart) {
   EXPECT_EQ(second.MusicAt(again.Now() - 3), std::set<std::string>{kOutdoor});
 }
 
-// Holding the button on "セーブ" saves in every frame; the entries whose screens are not built
-// yet only click; "終了" stops the adventure's sounds first, then clicks.
+// Holding the button on "セーブ" saves in every frame; "特別選手" and "スタメン", whose screens are
+// not built yet, only click; "終了" stops the adventure's sounds first, then clicks.
 TEST_F(Adventure, SideMenuEntries) {
   SaveAt({1, 23, 46, kFacingDown});
   Plan plan;
@@ -580,7 +580,7 @@ TEST_F(Adventure, SideMenuEntries) {
   plan.script.Add({plan.Now() + 3, Event::Type::ButtonUp, 1, 0, ""});
   plan.Idle(5);
   const int inert = plan.Now();
-  for (int y : {80, 140, 200}) {
+  for (int y : {140, 200}) {
     plan.script.Click(plan.Now(), 950, y);
     plan.Idle(2);
   }
@@ -593,7 +593,7 @@ TEST_F(Adventure, SideMenuEntries) {
   plan.script.Close(quit + 10);
   GameRun r = Play(plan);
   EXPECT_EQ(r.backend->saves.size(), 3u);
-  EXPECT_EQ(r.EffectsIn(inert, quit - 1), (std::vector<std::string>{kClick, kClick, kClick}));
+  EXPECT_EQ(r.EffectsIn(inert, quit - 1), (std::vector<std::string>{kClick, kClick}));
   std::vector<std::string> atQuit;
   for (const auto& s : r.backend->SoundLog()) {
     if (s.frame == quit) atQuit.push_back(s.action + " " + s.file);
@@ -603,6 +603,34 @@ TEST_F(Adventure, SideMenuEntries) {
   EXPECT_EQ(atQuit[11], "stop " + kOutdoor);
   EXPECT_EQ(atQuit.back(), "play " + kClick);
   EXPECT_EQ(r.MusicAt(quit + 3), std::set<std::string>{kTitleMusic});
+}
+
+// "編成" opens the team hub with its music alone. The click that opened it, held, does not close
+// it (the hub's "終了" lies under "編成"); the hub's "終了" held through the return does not open
+// it again; and the adventure stays silent until a warp plays music.
+TEST_F(Adventure, TheTeamHubOpensAndComesBack) {
+  SaveAt({1, 23, 46, kFacingDown});
+  const std::string hubMusic = Music("aveverumcorpus");
+  Plan plan;
+  const int open = plan.Now();
+  plan.script.Move(open, 950, 80);
+  plan.script.Add({open, Event::Type::ButtonDown, 1, 0, ""});
+  plan.script.Add({open + 15, Event::Type::ButtonUp, 1, 0, ""});
+  plan.script.Move(open + 20, 960, 95);
+  plan.script.Add({open + 22, Event::Type::ButtonDown, 1, 0, ""});
+  plan.script.Add({open + 42, Event::Type::ButtonUp, 1, 0, ""});
+  plan.script.Move(open + 44, 600, 600);
+  plan.Idle(50);
+  const int saved = plan.Save();
+  plan.script.Press(plan.Now(), key::kEscape);
+  plan.script.Close(plan.Now() + 8);
+  GameRun r = Play(plan);
+  EXPECT_TRUE(r.Messages().empty());
+  EXPECT_EQ(r.MusicAt(open), std::set<std::string>{hubMusic});
+  EXPECT_EQ(r.Count("loop", hubMusic), 1);
+  EXPECT_EQ(r.MusicAt(open + 40), std::set<std::string>{});
+  EXPECT_EQ(r.Spots(), (std::vector<Spot>{{1, 23, 46, kFacingDown}}));
+  EXPECT_EQ(r.MusicAt(saved), std::set<std::string>{});
 }
 
 // ------------------------------------------------------------------ the status view
