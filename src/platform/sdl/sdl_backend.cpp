@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,11 +43,13 @@ bool RasterizesOnTheCpu(SDL_Renderer* renderer) {
 // nothing can be shown or asked any more. Xlib's own handler would call exit(), and the exit
 // handlers would tear SDL down, which waits on the dead connection for ever; this one ends the
 // process at once instead. No save is ever under way here: the game writes its files between
-// frames, never from inside a display call.
+// frames, never from inside a display call. The process ends by the system call itself: even
+// _exit runs a sanitized build's leak check first, which can take seconds.
 int DisplayLost(void*) {
   static const char kMessage[] = "window: the display has gone away; the game ends\n";
   ssize_t ignored = ::write(2, kMessage, sizeof(kMessage) - 1);
   (void)ignored;
+  ::syscall(SYS_exit_group, 1);
   ::_exit(1);
 }
 
