@@ -13,7 +13,6 @@ namespace {
 
 using namespace match_detail;
 
-
 std::int32_t BreakingBallTotal(const PlayerRecord& p) {
   std::int32_t sum = 0;
   for (int j = 0; j < 7; ++j) {
@@ -195,19 +194,13 @@ bool PinchHit(GameState&, MatchState& m, int k) {
   return true;
 }
 
-int PitcherSlot(const MatchState& m) {
-  int p = 9;
-  for (int k = 0; k <= 9; ++k) {
-    if (m.temporary[k].position == kPitcher) p = k;
-  }
-  return p;
-}
+int PitcherSlot(const GameState& g) { return LineupPitcherSlot(g); }
 
 bool ChangePitcher(GameState& g, MatchState& m, int k) {
   if (m.score.topHalf != 0 || k < 0 || k >= m.benchmuch[0] || m.score.pitcherIndex[0] + 1 >= kPitcherEntries) {
     return false;
   }
-  const int p = PitcherSlot(m);
+  const int p = PitcherSlot(g);
   const int bench = 9 + m.dh[0] + k;
   m.score.pitcherIndex[0] += 1;
   g.usedPitchers[0][m.score.pitcherIndex[0]] = m.temporary[bench];

@@ -8,18 +8,16 @@
 #include <cstdint>
 
 #include "match/match.h"
+#include "match/wrapping.h"
 #include "platform/kit.h"
 
 namespace match_detail {
 
-// Abilities are unsigned, but the engine's arithmetic is signed 32-bit unless a rule says
-// otherwise. These wrap instead of overflowing, so no roster value can make the arithmetic
-// undefined.
-inline std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
-inline std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-inline std::int32_t Add(std::int32_t a, std::int32_t b) { return S(U(a) + U(b)); }
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) { return S(U(a) - U(b)); }
-inline std::int32_t Mul(std::int32_t a, std::int32_t b) { return S(U(a) * U(b)); }
+using wrapping::Add;
+using wrapping::Mul;
+using wrapping::S;
+using wrapping::Sub;
+using wrapping::U;
 
 // Who stands where nobody was put: a blank record (no range, no glove, no bat). A missing
 // catcher calls no game (lead 500 is neutral) and has no arm, so nearly every runner who

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "generator.h"
-#include "platform/image.h"
-#include "platform/mp3_info.h"
+#include "platform/codecs/image.h"
+#include "platform/codecs/mp3_info.h"
 #include "support/test_support.h"
 
 namespace {
@@ -41,7 +41,8 @@ bool NearBlack(const std::uint8_t* p) {
 class ShippedTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ShippedData() + "/material")) GTEST_SKIP() << "no shipped data generated";
+    // The build generates the data before this test: its absence is a failure.
+    ASSERT_TRUE(std::filesystem::exists(ShippedData() + "/material")) << "no shipped data generated";
   }
 };
 

@@ -181,8 +181,8 @@ TEST_F(ResultsPinned, TenThousandQuickResults) {
 
 // The steps a watched match is built on, called one by one as a view calls them: the rival's
 // roll and change apart, the watched form's values, and the player's substitutions (a pinch
-// hitter from the seventh inning on, a relief pitcher once the starter tires). Every pitch's
-// report counts.
+// hitter from the seventh inning on, a relief pitcher once the starter tires; the pitcher taken
+// out is always the one on the mound, the line-up slot coded 1). Every pitch's report counts.
 TEST_F(ResultsPinned, AThousandGamesStepByStep) {
   GameState& g = *game_;
   auto m = std::make_unique<MatchState>();
@@ -210,7 +210,7 @@ TEST_F(ResultsPinned, AThousandGamesStepByStep) {
           games.Add(done);
         }
       } else if (g.usedPitchers[0][m->score.pitcherIndex[0]].stamina < 60 + i % 40) {
-        games.Add(static_cast<std::uint32_t>(PitcherSlot(*m)));
+        games.Add(static_cast<std::uint32_t>(PitcherSlot(g)));
         const bool done = ChangePitcher(g, *m, i % 2);
         relievers += done;
         games.Add(done);
@@ -227,9 +227,9 @@ TEST_F(ResultsPinned, AThousandGamesStepByStep) {
   EXPECT_GT(relievers, 1000);
   Hash season;
   AddSeason(season, g);
-  EXPECT_EQ(games.Value(), 0xeb1614c6eb3df45eull) << std::hex << games.Value();
-  EXPECT_EQ(season.Value(), 0x8d819fcc47583f38ull) << std::hex << season.Value();
-  EXPECT_EQ(kit::Rand(), 28214) << "the generator after the games";
+  EXPECT_EQ(games.Value(), 0xd256582776b7cd12ull) << std::hex << games.Value();
+  EXPECT_EQ(season.Value(), 0x6087609e1c2e2d4eull) << std::hex << season.Value();
+  EXPECT_EQ(kit::Rand(), 28874) << "the generator after the games";
 }
 
 }  // namespace

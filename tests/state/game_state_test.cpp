@@ -2,12 +2,15 @@
 // and the new-game reset.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "state/state.h"
 #include "support/test_support.h"
 
@@ -39,6 +42,12 @@ std::string AdventureSave(const std::string& name, int nameLength = -100) {
   return b;
 }
 
+// The save with `bytes` bytes of the little-endian value put at offset `at`.
+std::string Patched(std::string save, std::size_t at, std::int32_t value, int bytes = 4) {
+  for (int i = 0; i < bytes; ++i) save[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+  return save;
+}
+
 const std::string kSavePath = "material/ad/data.bin";
 const std::string kSeenPath = U8(u8"material/save/データ.bin");
 
@@ -66,8 +75,11 @@ void ExpectDefaults(const GameState& s) {
   const std::int32_t lineup[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
   EXPECT_EQ(std::memcmp(s.lineupPositions, lineup, sizeof(lineup)), 0);
   for (int f : s.storyFlags) EXPECT_EQ(f, 0);
-  EXPECT_EQ(s.startX, 0);
-  EXPECT_EQ(s.currentMap, 0);
+  // Where a new game starts, so that "つづきから" without a save has a map to enter.
+  EXPECT_EQ(s.startX, 23);
+  EXPECT_EQ(s.startY, 46);
+  EXPECT_EQ(s.startFacing, kFacingDown);
+  EXPECT_EQ(s.currentMap, 1);
 }
 
 TEST_F(GameStateTest, WithoutSavesTheDefaultsStandAndBothAreReported) {
@@ -124,6 +136,26 @@ TEST_F(GameStateTest, NameLengthsAtTheBoundsAreRead) {
   }
 }
 
+// The extremes a save may hold: the tile one step beside any map, the last map, every facing.
+TEST_F(GameStateTest, SavedFieldsAtTheirBoundsAreRead) {
+  WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
+  const std::string good = AdventureSave("AB");
+  struct Case {
+    std::int32_t x, y, map;
+    std::uint8_t facing;
+  } cases[] = {{-1, 100, 44, 3}, {100, -1, 1, 0}, {0, 0, 28, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    WriteFixture(save.Path(), kSavePath, Patched(Patched(Patched(Patched(good, 0, c.x), 4, c.y), 9, c.map), 8, c.facing, 1));
+    auto s = Construct();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(s->startX, c.x);
+    EXPECT_EQ(s->startY, c.y);
+    EXPECT_EQ(s->currentMap, c.map);
+    EXPECT_EQ(s->startFacing, c.facing);
+  }
+}
+
 // A damaged save is reported like a missing one and leaves every default as it was.
 TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
   WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
@@ -140,6 +172,13 @@ TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
       {"ends before the name length", good.substr(0, 95)},
       {"ends inside the name", good.substr(0, 100)},
       {"ends inside the line-up codes", good.substr(0, 144)},
+      {"map 0", Patched(good, 9, 0)},
+      {"map 45", Patched(good, 9, 45)},
+      {"facing 4", Patched(good, 8, 4, 1)},
+      {"column -2", Patched(good, 0, -2)},
+      {"row 101", Patched(good, 4, 101)},
+      {"column far out", Patched(good, 0, 0x40000000)},
+      {"row far out", Patched(good, 4, -0x7FFFFFFF)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,6 +187,22 @@ TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
     EXPECT_EQ(Messages(), (std::vector<std::string>{kSaveMessage}));
     ExpectDefaults(*s);
   }
+}
+
+// The event-seen file is only checked for: a huge one is opened, not read, so it is there and
+// unreported. An adventure save past the read cap reads as damaged, not as a stall.
+TEST_F(GameStateTest, HugeSaveFilesAreCheckedNotRead) {
+  WriteFixture(save.Path(), kSavePath, AdventureSave("ABCD"));
+  WriteFixture(save.Path(), kSeenPath, "");
+  ASSERT_EQ(truncate((save.Path() + "/" + kSeenPath).c_str(), 3LL << 30), 0);
+  auto s = Construct();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(s->currentMap, 7);
+
+  ASSERT_EQ(truncate((save.Path() + "/" + kSavePath).c_str(), (64LL << 20) + 1), 0);
+  s = Construct();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kSaveMessage}));
+  ExpectDefaults(*s);
 }
 
 // Character sheets are cut by their actor's table row; entries the cut does not fill stay -1.
@@ -162,7 +217,7 @@ TEST_F(GameStateTest, SheetsAreCutIntoTheirFrames) {
     return ok ? std::string(out.begin(), out.end()) : std::string();
   };
   const std::string walk8 = encode(96, 128, true);  // 3 x 4 frames of 32
-  if (walk8.empty()) GTEST_SKIP() << "picture codecs not built";
+  ASSERT_FALSE(walk8.empty()) << "picture codecs not built";
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/$Actor8.png"), walk8);
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/Actor2.png"), encode(384, 192, true));  // 4 x 2 of 96
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/cutin_14.jpg"), encode(16, 16, false));
@@ -190,7 +245,7 @@ TEST_F(GameStateTest, NewGameResetsOnlyTheAdventureState) {
   WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
   auto s = Construct();
   s->firstSquadCount = 12;
-  std::strcpy(s->firstSquad[0].fullName, "残る選手");
+  std::snprintf(s->firstSquad[0].fullName, sizeof(s->firstSquad[0].fullName), "%s", "残る選手");
   s->year = 2031;
   s->firstWins = 5;
   s->matchMode = kMatchWatch;

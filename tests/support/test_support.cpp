@@ -7,16 +7,16 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 
 namespace testing_support {
 
-TempDir::TempDir() {
-  char pattern[] = "/tmp/hakkyu-test-XXXXXX";
-  char* p = ::mkdtemp(pattern);
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = parent + "/hakkyu-test-XXXXXX";
+  char* p = ::mkdtemp(pattern.data());
   if (!p) throw std::runtime_error("mkdtemp failed");
   path_ = p;
 }
@@ -36,7 +36,10 @@ void WriteFixture(const std::string& root, const std::string& relative, const st
 
 std::string ReadFixture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof(buf)) || in.gcount() > 0) bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -50,7 +53,32 @@ HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& save
   kit::SeedRand(1);
 }
 
+HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot,
+                         std::unique_ptr<kit::headless::HeadlessBackend> backend) {
+  backend_ = backend.get();
+  kit::InstallBackend(std::move(backend));
+  kit::SetStoreRoots(shippedRoot, saveRoot);
+  kit::SetWindowed(true);
+  kit::SetScreenMode(1024, 768, 16, 60);
+  kit::Start();
+  kit::SeedRand(1);
+}
+
 HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
+
+bool WatchingBackend::Present(const std::uint16_t* pixels) {
+  if (onPresent) onPresent(Frame() + 1, pixels);
+  return HeadlessBackend::Present(pixels);
+}
+
+bool WatchingBackend::Pump(kit::InputState& input) {
+  const bool open = HeadlessBackend::Pump(input);
+  if (onPump) {
+    onPump(Frame(), input);
+    input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  }
+  return open;
+}
 
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {
   std::vector<std::string> out;

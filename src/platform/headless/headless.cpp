@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
-#include "platform/mp3_info.h"
+#include "platform/codecs/mp3_info.h"
 
 namespace kit::headless {
 
@@ -65,7 +65,7 @@ bool HeadlessBackend::Pump(InputState& input) {
         input.buttons &= ~e.a;
         break;
       case Event::Type::Wheel:
-        input.wheel += e.a;
+        AddWheelSteps(input, e.a);
         break;
       case Event::Type::Text:
         input.text.push_back(e.text);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 // libjpeg reports errors through an error manager; ours jumps back to the call that started
 // the work and never exits or prints. Every function below that calls setjmp holds only plain
@@ -220,7 +220,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out) {
 
 bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out) {
   out->clear();
-  if (image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
+  if (image.width <= 0 || image.height <= 0 || image.width > kMaxEncodeSide || image.height > kMaxEncodeSide ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     return false;
   }
