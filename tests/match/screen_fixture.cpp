@@ -18,11 +18,14 @@ void ShippedScreen::SetUp() {
 }
 
 void ShippedScreen::Start(kit::headless::Script script, int limit) {
+  watch = nullptr;
+  kitOn.reset();
   kitOn = std::make_unique<testing_support::HeadlessKit>(testing_support::ShippedData(), save.Path(), std::move(script));
   Finish(limit);
 }
 
 void ShippedScreen::StartWatching(kit::headless::Script script, int limit) {
+  kitOn.reset();
   auto backend = std::make_unique<testing_support::WatchingBackend>(std::move(script));
   watch = backend.get();
   kitOn = std::make_unique<testing_support::HeadlessKit>(testing_support::ShippedData(), save.Path(), std::move(backend));

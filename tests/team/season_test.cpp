@@ -129,4 +129,57 @@ TEST_F(SeasonTest, ASkippedGameClosedByTheWindowIsNotCounted) {
   EXPECT_EQ(game->firstWins + game->firstLosses + (game->ourRuns == game->oppRuns ? 1 : 0), 1);
 }
 
+// A watched season: at every wait the player opens the tactics menu and skips the rest of the
+// game, and closes each result screen with "決定".
+TEST_F(SeasonTest, WatchMode) {
+  StartWatching({}, 1000000);
+  watch->onPump = [](int frame, kit::InputState& in) {
+    switch (frame % 6) {
+      case 0:  // the menu, where a wait for a pitch reads it
+        in.mouseX = 300, in.mouseY = 300, in.buttons = kit::kMouseRight;
+        break;
+      case 1:  // its fifth row
+        in.mouseX = 350, in.mouseY = 435, in.buttons = kit::kMouseLeft;
+        break;
+      case 3:  // "決定" of the result screen
+        in.mouseX = 950, in.mouseY = 680, in.buttons = kit::kMouseLeft;
+        break;
+      default:
+        in.buttons = 0;
+        break;
+    }
+  };
+  CheckSeason(kMatchWatch);
+  int atBats = 0;
+  for (int k = 0; k < 9; ++k) atBats += game->seasonStats[k].atBats;
+  EXPECT_GT(atBats, 72 * 25);  // every game was played to its end
+}
+
+// Escape in the middle of a watched game: nothing is counted, the line-up gains nothing, and
+// the next day plays normally.
+TEST_F(SeasonTest, AWatchedGameLeftWithEscapeIsNotCounted) {
+  Script script;
+  for (int f = 3; f < 60; f += 2) script.Press(f, kit::key::kZ);
+  script.Hold(61, kit::key::kEscape, 3);
+  Start(script);
+  for (int i = 0; i < game->firstSquadCount; ++i) {
+    game->firstSquad[i].practice = 4;
+    game->firstSquad[i].age = 25;
+  }
+  game->secondSquadCount = game->thirdSquadCount = 0;
+  game->matchMode = kMatchWatch;
+  game->ourRuns = 4;
+  game->oppRuns = 1;
+  std::vector<PlayerRecord> before(game->firstSquad, game->firstSquad + kFirstSquadSlots);
+  AdvanceOneDay(*game);
+  EXPECT_LE(Backend().Frame(), 64);
+  EXPECT_EQ(game->firstWins + game->firstLosses, 0);
+  EXPECT_EQ(game->ourRuns, 4);
+  EXPECT_EQ(game->oppRuns, 1);
+  EXPECT_EQ(std::memcmp(before.data(), game->firstSquad, sizeof game->firstSquad), 0);
+  game->matchMode = kMatchSkip;
+  AdvanceOneDay(*game, Pacing::kNone);
+  EXPECT_EQ(game->firstWins + game->firstLosses + (game->ourRuns == game->oppRuns ? 1 : 0), 1);
+}
+
 }  // namespace
