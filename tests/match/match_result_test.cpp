@@ -119,13 +119,13 @@ TEST_F(MatchResult, TheScreenAndItsWayBackFromADetailPage) {
   script.Add({6, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});  // "戻る", held
   script.Add({14, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
   script.Click(18, 950, 680);  // "決定"
-  StartWatching(script);
+  Start(script);
   auto m = std::make_unique<MatchState>();
   kit::SeedRand(12);
   ASSERT_EQ(PlaySkippedMatch(*game, *m, Pacing::kNone), MatchEnd::kFinished);
-  const std::size_t sounds = Backend().SoundLog().size();  // the game's own chimes before
+  const std::size_t sounds = SoundCount();  // the game's own chimes before
   ShowMatchResult(*game, m->score);
-  EXPECT_EQ(Backend().Frame(), 18);
+  EXPECT_EQ(Frames(), 18);
   EXPECT_EQ(Sounds(sounds), (std::vector<std::string>{"play click", "play click", "play click"}));
   const std::vector<std::uint16_t> main = Grabbed(3), detail = Grabbed(5);
   ASSERT_FALSE(main.empty());

@@ -130,8 +130,8 @@ TEST_F(WatchedMatch, EscapeOrTheWindowsCloseLeavesTheGameUnjudged) {
     std::vector<int> atBats;
     for (int k = 0; k < 10; ++k) atBats.push_back(game->seasonStats[k].atBats);
     EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
-    EXPECT_GE(Backend().Frame(), 61);
-    EXPECT_LE(Backend().Frame(), 62);
+    EXPECT_GE(Frames(), 61);
+    EXPECT_LE(Frames(), 62);
     int pitches = 0;
     for (int p = 0; p < kPitcherEntries; ++p) pitches += m->score.pitches[1][p] + m->score.pitches[0][p];
     EXPECT_GT(pitches, 10);
@@ -151,7 +151,7 @@ TEST_F(WatchedMatch, TheTacticsMenuOpenedInTheCornerStaysOnScreen) {
   script.Click(6, 974, 633);  // the first row of the menu at (924, 618)
   Grab(9);
   script.Hold(10, kit::key::kEscape, 3);
-  StartWatching(script);
+  Start(script);
   EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click"}));
   const std::vector<std::uint16_t> open = Grabbed(5), closed = Grabbed(9);
@@ -192,7 +192,7 @@ TEST_F(WatchedMatch, PinchHittersFromBenchesOfNoneOneAndFour) {
     Grab(frame - 1);
     script.Click(frame, 30, 20);  // "完了", in case no row took
     script.Hold(frame + 3, kit::key::kEscape, 3);
-    StartWatching(script);
+    Start(script);
     game->firstSquadCount = c.count;
     EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
     const int bench = c.count - 10;
@@ -233,7 +233,7 @@ TEST_F(WatchedMatch, PitcherChangesFromBenchesOfNoneOneAndFour) {
     }
     script.Click(frame, 30, 20);  // "戻る", in case no row took
     script.Hold(frame + 3, kit::key::kEscape, 3);
-    StartWatching(script);
+    Start(script);
     game->firstSquadCount = c.count;
     kit::SeedRand(31);
     EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
@@ -272,7 +272,7 @@ TEST_F(WatchedMatch, TheCardOnTBeforeAndAfterTheThirdOut) {
     Grab(pressAt[i] + 2);
     script.Press(pressAt[i] + 3, kit::key::kBackspace);
     script.Hold(pressAt[i] + 8, kit::key::kEscape, 3);
-    StartWatching(script);
+    Start(script);
     kit::SeedRand(31);
     EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
     cards[i] = Grabbed(pressAt[i] + 2);
@@ -289,7 +289,7 @@ TEST_F(WatchedMatch, TheRivalsNoticeLastsFiveSeconds) {
   Script script;
   Grab(100);
   script.Hold(320, kit::key::kEscape, 3);
-  StartWatching(script);
+  Start(script);
   ASSERT_TRUE(LoadOpponentTeam(*game, 0));  // with the faces, as before every game
   game->cpuFirstSquad[9].stamina = 0;      // tired from the first pitch
   std::vector<int> noticeFrames;

@@ -81,8 +81,7 @@ TEST_F(SeasonTest, QuickMode) {
 TEST_F(SeasonTest, TheSameSeedPlaysTheSameSeasonToTheByte) {
   std::vector<std::string> saves[2];
   for (int run = 0; run < 2; ++run) {
-    kitOn.reset();
-    Start();  // the save folder is empty again: the shipped team
+    Start();
     kit::SeedRand(20240331);
     game->matchMode = kMatchSkip;
     for (int day = 0; day < 120; ++day) AdvanceOneDay(*game, Pacing::kNone);
@@ -115,7 +114,7 @@ TEST_F(SeasonTest, ASkippedGameClosedByTheWindowIsNotCounted) {
   game->money = 100;
   std::vector<PlayerRecord> before(game->firstSquad, game->firstSquad + kFirstSquadSlots);
   AdvanceOneDay(*game);
-  EXPECT_EQ(Backend().Frame(), 40);
+  EXPECT_EQ(Frames(), 40);
   EXPECT_EQ(game->day, 1);
   EXPECT_EQ(game->firstWins, 0);
   EXPECT_EQ(game->ourRuns, 5);
@@ -132,7 +131,7 @@ TEST_F(SeasonTest, ASkippedGameClosedByTheWindowIsNotCounted) {
 // A watched season: at every wait the player opens the tactics menu and skips the rest of the
 // game, and closes each result screen with "決定".
 TEST_F(SeasonTest, WatchMode) {
-  StartWatching({}, 1000000);
+  Start({}, 1000000);
   watch->onPump = [](int frame, kit::InputState& in) {
     switch (frame % 6) {
       case 0:  // the menu, where a wait for a pitch reads it
@@ -172,7 +171,7 @@ TEST_F(SeasonTest, AWatchedGameLeftWithEscapeIsNotCounted) {
   game->oppRuns = 1;
   std::vector<PlayerRecord> before(game->firstSquad, game->firstSquad + kFirstSquadSlots);
   AdvanceOneDay(*game);
-  EXPECT_LE(Backend().Frame(), 64);
+  EXPECT_LE(Frames(), 64);
   EXPECT_EQ(game->firstWins + game->firstLosses, 0);
   EXPECT_EQ(game->ourRuns, 4);
   EXPECT_EQ(game->oppRuns, 1);
