@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/backend.h"
@@ -16,9 +15,9 @@
 
 namespace testing_support {
 
-TempDir::TempDir() {
-  char pattern[] = "/tmp/hakkyu-test-XXXXXX";
-  char* p = ::mkdtemp(pattern);
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = parent + "/hakkyu-test-XXXXXX";
+  char* p = ::mkdtemp(pattern.data());
   if (!p) throw std::runtime_error("mkdtemp failed");
   path_ = p;
 }
@@ -38,7 +37,10 @@ void WriteFixture(const std::string& root, const std::string& relative, const st
 
 std::string ReadFixture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof(buf)) || in.gcount() > 0) bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }

@@ -61,7 +61,7 @@ void ApplyInput(const Event& e, InputState& input) {
       input.buttons &= ~e.a;
       break;
     case Event::Type::Wheel:
-      input.wheel += e.a;
+      AddWheelSteps(input, e.a);
       break;
     case Event::Type::Text:
       input.text.push_back(e.text);
