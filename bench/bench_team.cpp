@@ -1,45 +1,110 @@
-// Costs of the team screens' frames on the shipped team: the second squad's screen with forty
-// players and a selection with the drill menu open, and the line-up editor with the special
-// players and a pending choice.
+// The pennant race's speed on the shipped team: one game day and a whole season through the day
+// advance (skip mode, unpaced), the heaviest frames of the watched match and its result, and the
+// frames of the second squad's screen and of the line-up editor with the special players.
 #include <benchmark/benchmark.h>
 
-#include <sys/stat.h>
+#include <stdlib.h>
 
+#include <cstdio>
 #include <memory>
-#include <string>
 
+#include "match/roster_loader.h"
+#include "match/screens.h"
+#include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/kit.h"
 #include "shell/shell.h"
 #include "team/team.h"
 
 namespace {
 
-struct Team {
-  std::unique_ptr<GameState> g;
-  bool ready = false;
-  explicit Team(int x, int y) {
-    kit::headless::Script script;
-    script.Move(0, x, y);
-    kit::headless::InstallHeadless(script);
-    const std::string save = std::string(HAKKYU_BUILD_DIR) + "/bench-save";
-    ::mkdir(save.c_str(), 0755);
-    kit::SetStoreRoots(HAKKYU_DATA_DIR, save);
+// The shipped team files and the global assets, loaded once through the kit over the data.
+GameState& Shipped() {
+  static std::unique_ptr<GameState> game = [] {
+    char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
+    const char* save = ::mkdtemp(pattern);
+    // The pointer rests over the drill menu's third row, for the frames that read it.
+    kit::headless::Script pointer;
+    pointer.Move(0, 340, 105);
+    kit::headless::InstallHeadless(pointer);
+    kit::SetStoreRoots(HAKKYU_DATA_DIR, save ? save : "/nonexistent");
     kit::Start();
-    kit::PumpMessages();  // the pointer where the figure wants it
-    if (LoadGlobalAssets() != 0) return;
-    g = std::make_unique<GameState>();
-    ready = LoadSaveTexts(*g);
-  }
-  ~Team() { kit::Shutdown(); }
-};
+    std::unique_ptr<GameState> g = match_test::LoadShippedGame();
+    if (!g || LoadGlobalAssets() != 0) {
+      std::fprintf(stderr, "bench_team: the shipped data does not load from %s\n", HAKKYU_DATA_DIR);
+      std::exit(1);
+    }
+    kit::SeedRand(1);
+    return g;
+  }();
+  return *game;
+}
 
-void BM_SquadScreenFrame(benchmark::State& state) {
-  Team team(340, 105);  // over the drill menu's third row
-  if (!team.ready) {
-    state.SkipWithError("the shipped team cannot be loaded");
-    return;
+// The day before a game day: the advance plays all three squads, with practice and growth.
+void BM_DayAdvance(benchmark::State& state) {
+  GameState& g = Shipped();
+  g.matchMode = kMatchSkip;
+  for (auto _ : state) {
+    g.month = 3;
+    g.day = 31;
+    AdvanceOneDay(g, Pacing::kNone);
   }
-  GameState& g = *team.g;
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_DayAdvance)->Unit(benchmark::kMillisecond);
+
+// 3/31 to 10/1: 184 day advances, 72 of them game days.
+void BM_PennantSeason(benchmark::State& state) {
+  GameState& g = Shipped();
+  g.matchMode = kMatchSkip;
+  for (auto _ : state) {
+    g.month = 3;
+    g.day = 31;
+    while (!(g.month == 10 && g.day == 1)) AdvanceOneDay(g, Pacing::kNone);
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PennantSeason)->Unit(benchmark::kMillisecond);
+
+// A wait for the pitch with the bases loaded: the field, the runners, the count and the batter.
+void BM_WatchedFrame(benchmark::State& state) {
+  GameState& g = Shipped();
+  auto m = std::make_unique<MatchState>();
+  StartMatch(g, *m);
+  m->dB[0] = m->dB[1] = m->dB[2] = 1;
+  m->dBr[0] = 3, m->dBr[1] = 4, m->dBr[2] = 5;
+  m->strikeCount = 2, m->ballCount = 3, m->outCount = 2;
+  for (auto _ : state) {
+    kit::ClearScreen();
+    DrawWatchedScene(g, *m);
+    benchmark::DoNotOptimize(kit::Canvas()[0]);
+  }
+}
+BENCHMARK(BM_WatchedFrame)->Unit(benchmark::kMillisecond);
+
+// The result screen after a whole game: 0 the main page, 1 a detail page (the heavier).
+void BM_ResultPage(benchmark::State& state) {
+  GameState& g = Shipped();
+  auto m = std::make_unique<MatchState>();
+  kit::SeedRand(12);
+  PlaySkippedMatch(g, *m, Pacing::kNone);
+  for (auto _ : state) {
+    kit::ClearScreen();
+    if (state.range(0) == 0) {
+      DrawResultPage(m->score);
+    } else {
+      DrawDetailPage(g, m->score, 0);
+    }
+    benchmark::DoNotOptimize(kit::Canvas()[0]);
+  }
+}
+BENCHMARK(BM_ResultPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The second squad's screen with forty players listed, one selected and the drill menu open
+// under the pointer: the list, the panel, the strip and the menu.
+void BM_SquadScreenFrame(benchmark::State& state) {
+  GameState& g = Shipped();
+  kit::PumpMessages();
   for (int i = g.secondSquadCount; i < 40; ++i) g.secondSquad[i] = g.secondSquad[i % g.secondSquadCount];
   g.secondSquadCount = 40;
   SquadScreen s;
@@ -52,15 +117,13 @@ void BM_SquadScreenFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(kit::Canvas()[100 * kit::kScreenWidth + 320]);
   }
 }
-BENCHMARK(BM_SquadScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SquadScreenFrame)->Unit(benchmark::kMillisecond);
 
+// The line-up editor with two special players, one of them in the line-up and his regular in
+// the off list, and a bench player's choice pending.
 void BM_LineupEditorFrame(benchmark::State& state) {
-  Team team(600, 70 * 7 + 20);  // over slot 7's player box
-  if (!team.ready) {
-    state.SkipWithError("the shipped team cannot be loaded");
-    return;
-  }
-  GameState& g = *team.g;
+  GameState& g = Shipped();
+  kit::PumpMessages();
   for (int m = 0; m < 2; ++m) {
     g.firstSquad[28 + m] = g.secondSquad[m];
     g.firstSquad[28 + m].practice = kSpecialMark;
@@ -68,14 +131,14 @@ void BM_LineupEditorFrame(benchmark::State& state) {
   g.specialCount = 2;
   LineupEditor e;
   e.withSpecials = true;
-  LineupClick(g, e, LineupTargetKind::kPlayer, 28);  // the first special player into slot 4
+  LineupClick(g, e, LineupTargetKind::kPlayer, 28);
   LineupClick(g, e, LineupTargetKind::kPlayer, 4);
-  LineupClick(g, e, LineupTargetKind::kPlayer, 12);  // a bench player chosen, the choice pending
+  LineupClick(g, e, LineupTargetKind::kPlayer, 12);
   for (auto _ : state) {
     benchmark::DoNotOptimize(LineupEditorFrame(g, e));
     benchmark::DoNotOptimize(kit::Canvas()[500 * kit::kScreenWidth + 600]);
   }
 }
-BENCHMARK(BM_LineupEditorFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LineupEditorFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

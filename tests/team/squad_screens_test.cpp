@@ -124,7 +124,7 @@ TEST_F(SquadScreenTest, TheSecondSquadSelectsPractisesMovesRegistersAndAdvances)
   script.Click(17, kButtonX, kButton5Y);  // "支配下登録"
   script.Click(19, kButtonX, kNextDayY);  // "進"
   script.Click(22, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   Ready();
   game->secondSquad[3].registered = 1;
   game->secondSquad[6].registered = 0;
@@ -133,7 +133,7 @@ TEST_F(SquadScreenTest, TheSecondSquadSelectsPractisesMovesRegistersAndAdvances)
   const int first = game->firstSquadCount, second = game->secondSquadCount, third = game->thirdSquadCount;
 
   EXPECT_TRUE(RunSquadScreen(*game, kSecondSquad));
-  EXPECT_EQ(Backend().Frame(), 22);
+  EXPECT_EQ(Frames(), 22);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click"}));
 
   ASSERT_EQ(game->firstSquadCount, first + 1);
@@ -178,7 +178,7 @@ TEST_F(SquadScreenTest, TheWheelMovesTheListWithinItsRows) {
   script.Move(10, 850, 730);
   Grab(11);
   script.Click(12, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   Ready();
   EXPECT_TRUE(RunSquadScreen(*game, kSecondSquad));
   EXPECT_EQ(Px(Grabbed(3), 782, 82), kMarker);
@@ -209,7 +209,7 @@ TEST_F(SquadScreenTest, TheFirstSquadNeverGoesBelowTenAndOpensTheLineupEditor) {
   Down(script, 22);
   Up(script, 32);
   script.Click(36, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   Ready();
   game->firstSquadCount = 12;
   for (int i = 12; i < 28; ++i) std::memset(&game->firstSquad[i], 0, sizeof(PlayerRecord));
@@ -218,7 +218,7 @@ TEST_F(SquadScreenTest, TheFirstSquadNeverGoesBelowTenAndOpensTheLineupEditor) {
   const int second = game->secondSquadCount;
 
   EXPECT_TRUE(RunSquadScreen(*game, kFirstSquad));
-  EXPECT_GE(Backend().Frame(), 36);
+  EXPECT_GE(Frames(), 36);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click", "play click"}));
   EXPECT_EQ(game->firstSquadCount, 10);
   ASSERT_EQ(game->secondSquadCount, second + 2);
@@ -248,7 +248,7 @@ TEST_F(SquadScreenTest, TheThirdSquadSendsUpWithoutASelectionAndRegisters) {
   Grab(9);
   script.Click(10, kButtonX, kButton3Y);  // a registered player goes up
   script.Click(12, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   Ready();
   game->thirdSquad[2].registered = 0;
   const std::string who = Name(game->thirdSquad[2]);
@@ -270,7 +270,7 @@ TEST_F(SquadScreenTest, ADevelopmentPlayerIsNotPromotedToTheFirstSquad) {
   script.Click(3, kButtonX, kButton3Y);
   script.Press(5, kit::key::kEnter);  // Enter answers on the button under the pointer too
   script.Click(8, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   Ready();
   game->secondSquad[0].registered = 0;
   const int first = game->firstSquadCount, second = game->secondSquadCount;
@@ -299,7 +299,7 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   script.Move(11, kButtonX, kBackY);
   script.Press(12, kit::key::kEnter);  // Enter does not leave
   script.Click(15, kButtonX, kBackY);
-  StartWatching(script);
+  Start(script);
   for (int m = 0; m < 2; ++m) {
     game->firstSquad[28 + m] = game->secondSquad[10 + m];
     game->firstSquad[28 + m].practice = kSpecialMark;
@@ -313,7 +313,7 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   ASSERT_TRUE(IsSpecialPlayer(game->firstSquad[4]));
 
   ShowSpecialPlayers(*game);
-  EXPECT_EQ(Backend().Frame(), 15);
+  EXPECT_EQ(Frames(), 15);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click"}));
   EXPECT_EQ(game->firstSquad[4].practice, kSpecialMark);
   EXPECT_EQ(game->firstSquad[28].practice, kSpecialMark);
@@ -347,7 +347,7 @@ TEST_F(SquadScreenTest, TheLineupEditorExchangesAndShowsTheCard) {
   script.Click(31, 985, 30);
   Grab(27);
   int cardFrames = 0, editorFramesWithT = 0;
-  StartWatching(script);
+  Start(script);
   const auto grab = watch->onPresent;
   watch->onPresent = [&, grab](int frame, const std::uint16_t* px) {
     grab(frame, px);
@@ -386,7 +386,7 @@ TEST_F(SquadScreenTest, TheLineupEditorWithSpecialPlayersFramesAndItsOffList) {
   script.Move(5, 800, 659);           // the off list, hovered
   Grab(6);
   script.Click(7, 985, 30);
-  StartWatching(script);
+  Start(script);
   for (int m = 0; m < 2; ++m) {
     game->firstSquad[28 + m] = game->secondSquad[10 + m];
     game->firstSquad[28 + m].practice = kSpecialMark;

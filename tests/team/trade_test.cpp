@@ -344,7 +344,7 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   script.Move(28, 600, 600);
   Grab(30);
   script.Click(31, 600, 600);  // "ＯＫ"
-  StartWatching(script);
+  Start(script);
   const int first = game->firstSquadCount, second = game->secondSquadCount, third = game->thirdSquadCount;
   const std::string kept = game->firstSquad[2].fullName;
   RunTrade(*game);
@@ -385,13 +385,13 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortCannotGoOn) {
   script.Click(9, kListX, RowY(0));
   script.Click(11, 985, 95);   // ten are left: on
   script.Click(14, 985, 30);   // "キャンセル"
-  StartWatching(script);
+  Start(script);
   game->firstSquadCount = 10;
   for (int i = 10; i < 28; ++i) std::memset(&game->firstSquad[i], 0, sizeof(PlayerRecord));
   RunTrade(*game);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click", "play click"}));
   EXPECT_EQ(game->firstSquadCount, 10);
-  EXPECT_GE(Backend().Frame(), 14);
+  EXPECT_GE(Frames(), 14);
 }
 
 TEST_F(TradeScreenTest, AnEmptyCandidateFileChangesNothing) {
@@ -402,7 +402,7 @@ TEST_F(TradeScreenTest, AnEmptyCandidateFileChangesNothing) {
   script.Click(6, 170, 250);   // "樹海"
   script.Click(8, 855, 575);   // "先発"
   script.Click(10, 985, 495);
-  StartWatching(script);
+  Start(script);
   const int first = game->firstSquadCount;
   const std::string name = game->firstSquad[0].fullName;
   RunTrade(*game);
@@ -419,7 +419,7 @@ TEST_F(TradeScreenTest, BackToTheHubWithTheButtonHeld) {
   script.Add({5, Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
   script.Add({15, Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
   script.Click(18, 985, 95);  // "終了"
-  StartWatching(script);
+  Start(script);
   kit::PlaySound(game->sounds[kBgmTeamHub], kit::Play::Loop);
   EXPECT_EQ(RunTeamHub(*game), 0);
   const std::vector<std::string> sounds = Sounds();
@@ -427,7 +427,7 @@ TEST_F(TradeScreenTest, BackToTheHubWithTheButtonHeld) {
   EXPECT_EQ(sounds[1], "play click");
   EXPECT_EQ(sounds[2], "play click");
   EXPECT_EQ(sounds[3], "play click");
-  EXPECT_EQ(Backend().Frame(), 18);
+  EXPECT_EQ(Frames(), 18);
 }
 
 }  // namespace
