@@ -369,7 +369,10 @@ class Adventure : public ::testing::Test {
 // road: after each warp the hero stands on its landing facing its way, its sound has played
 // and the map's music loops alone.
 TEST_F(Adventure, AWalkThroughTheWarps) {
-  SaveAt({1, 23, 46, kFacingDown});
+  AdventureSaveFields past;  // past the opening: nobody stops the hero on his way north
+  past.flags[kFlagSpecialChosen] = 1;
+  past.flags[kFlagRivalMet] = 1;
+  SaveAt({1, 23, 46, kFacingDown}, past);
   Plan plan;
   // The home town with the side menu under the pointer.
   plan.script.Move(plan.Now(), 950, 250);
