@@ -79,4 +79,35 @@ int CountOther(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, int 
   return (x2 - x1) * (y2 - y1) - Count(f, x1, y1, x2, y2, c);
 }
 
+std::vector<std::uint16_t> OnWindow(const std::function<void()>& draw) {
+  std::vector<std::uint16_t> was = CanvasCopy();
+  kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0xE0FFFF);
+  draw();
+  std::vector<std::uint16_t> out = CanvasCopy();
+  std::copy(was.begin(), was.end(), kit::MutableCanvas());
+  return out;
+}
+
+std::vector<std::uint16_t> OnWhite(int x, int y, const char* text, int font) {
+  return OnWindow([&] { kit::DrawText(x, y, text, 0, font); });
+}
+
+std::vector<std::uint16_t> FaceOnWhite(const GameState& gs, int actor, int frame, bool transparent) {
+  return OnWindow([&] {
+    int count = 0;
+    const int* frames = FaceFrames(gs, actor, &count);
+    if (frames != nullptr && frame < count) kit::DrawPicture(7, 665, frames[frame], transparent);
+  });
+}
+
+bool SameIn(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int x1, int y1, int x2, int y2) {
+  for (int y = y1; y < y2; ++y) {
+    for (int x = x1; x < x2; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y * kit::kScreenWidth + x);
+      if (a[i] != b[i]) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace story_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,5 +47,13 @@ std::vector<std::uint16_t> CanvasCopy();
 // Pixels of the 565 code c in the box x1..x2-1, y1..y2-1 of a frame; and pixels not of it.
 int Count(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, int y2, std::uint16_t c);
 int CountOther(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, int y2, std::uint16_t c);
+
+// What the kit draws on the white window (the whole screen filled with its colour), for
+// comparing a frame with: draw() runs on it and the canvas is put back afterwards.
+std::vector<std::uint16_t> OnWindow(const std::function<void()>& draw);
+std::vector<std::uint16_t> OnWhite(int x, int y, const char* text, int font);
+std::vector<std::uint16_t> FaceOnWhite(const GameState& gs, int actor, int frame, bool transparent);
+// Whether two frames agree in the box x1..x2-1, y1..y2-1.
+bool SameIn(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int x1, int y1, int x2, int y2);
 
 }  // namespace story_test

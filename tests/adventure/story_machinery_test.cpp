@@ -19,6 +19,9 @@ namespace {
 using namespace story;
 using story_test::Count;
 using story_test::CountOther;
+using story_test::FaceOnWhite;
+using story_test::OnWhite;
+using story_test::SameIn;
 using testing_support::Player;
 namespace key = kit::key;
 namespace screens = testing_support::screens;
@@ -31,36 +34,6 @@ constexpr Area kAnywhere[] = {{0, 99, 0, 99}};
 constexpr int kTagRow = 665, kLineRows[3] = {685, 705, 725};
 
 int InkInRow(const std::vector<std::uint16_t>& f, int y) { return CountOther(f, 110, y, 1018, y + 16, kWhite); }
-
-// What the kit draws for a text on the white window, for comparing with a frame.
-std::vector<std::uint16_t> OnWhite(int x, int y, const char* text, int font) {
-  std::vector<std::uint16_t> was = story_test::CanvasCopy();
-  kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0xE0FFFF);
-  kit::DrawText(x, y, text, 0, font);
-  std::vector<std::uint16_t> out = story_test::CanvasCopy();
-  std::memcpy(kit::MutableCanvas(), was.data(), was.size() * sizeof(std::uint16_t));
-  return out;
-}
-// A face frame drawn at (7,665) on the white window, opaque or with transparency.
-std::vector<std::uint16_t> FaceOnWhite(const GameState& gs, int actor, int frame, bool transparent) {
-  std::vector<std::uint16_t> was = story_test::CanvasCopy();
-  kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0xE0FFFF);
-  int count = 0;
-  const int* frames = FaceFrames(gs, actor, &count);
-  kit::DrawPicture(7, 665, frames[frame], transparent);
-  std::vector<std::uint16_t> out = story_test::CanvasCopy();
-  std::memcpy(kit::MutableCanvas(), was.data(), was.size() * sizeof(std::uint16_t));
-  return out;
-}
-bool SameIn(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int x1, int y1, int x2, int y2) {
-  for (int y = y1; y < y2; ++y) {
-    for (int x = x1; x < x2; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y * kit::kScreenWidth + x);
-      if (a[i] != b[i]) return false;
-    }
-  }
-  return true;
-}
 
 class Machinery : public story_test::StoryTest {
  protected:
@@ -316,10 +289,7 @@ TEST_F(Machinery, TheWorldMapAndTheSurpriseMark) {
   ASSERT_EQ(grabbed.size(), 3u);
   Keep("story_world_map", grabbed[0]);
   // The world map as the kit draws it, but for the marker.
-  std::vector<std::uint16_t> was = story_test::CanvasCopy();
-  kit::DrawPicture(0, 0, gs->imgWorldMap, false);
-  const std::vector<std::uint16_t> map = story_test::CanvasCopy();
-  std::memcpy(kit::MutableCanvas(), was.data(), was.size() * sizeof(std::uint16_t));
+  const std::vector<std::uint16_t> map = story_test::OnWindow([&] { kit::DrawPicture(0, 0, gs->imgWorldMap, false); });
   int differ = 0, outside = 0;
   for (int y = 0; y < kit::kScreenHeight; ++y) {
     for (int x = 0; x < kit::kScreenWidth; ++x) {

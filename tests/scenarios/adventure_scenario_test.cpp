@@ -35,6 +35,7 @@ using testing_support::AdventureSaveBytes;
 using testing_support::AdventureSaveFields;
 using testing_support::Exists;
 using testing_support::LittleEndianAt;
+using testing_support::MirrorWithout;
 using testing_support::ReadFixture;
 using testing_support::TempDir;
 using testing_support::U8;
@@ -674,19 +675,6 @@ TEST_F(Adventure, TheStatusViewReturnsWithoutPassingItsClickOn) {
 }
 
 // ------------------------------------------------------------------ faults at entry and at warps
-
-// A mirror of the shipped data without the given files (UTF-8 paths), made of links.
-void MirrorWithout(const std::string& root, const std::set<std::string>& missing) {
-  const fs::path from = testing_support::ShippedData();
-  for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = fs::relative(it->path(), from);
-    if (it->is_directory()) {
-      fs::create_directories(fs::path(root) / rel);
-    } else if (!missing.count(rel.string())) {
-      fs::create_symlink(it->path(), fs::path(root) / rel);
-    }
-  }
-}
 
 // "つづきから" without a usable save starts where a new game does; a save naming a tile off its
 // map is refused at entry with the map's message.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend.h"
+#include "platform/headless/headless.h"
 #include "platform/kit.h"
 
 #include "platform/banned.h"
@@ -84,7 +85,8 @@ Player& Player::Until(const std::string& what, Look look, int limit) {
   return Add(what, [this, what, look, limit, seen](kit::InputState&) mutable {
     if (look(*this)) return Result::kDone;
     if (++seen > limit) {
-      ADD_FAILURE() << "the screen never showed " << what;
+      ADD_FAILURE() << "the screen never showed " << what << " (the screen it showed: player_stuck.png)";
+      kit::headless::DumpCanvas(FramesFolder() + "/player_stuck.png");
       backend_.SetFrameLimit(backend_.Frame() + 1);
       next_ = steps_.size() - 1;  // nothing more is played
       return Result::kDone;
@@ -101,7 +103,8 @@ Player& Player::TapUntil(int key, const std::string& what, Look look, int limit)
       return Result::kDone;
     }
     if (++seen > limit) {
-      ADD_FAILURE() << "tapping never led to " << what;
+      ADD_FAILURE() << "tapping never led to " << what << " (the screen it showed: player_stuck.png)";
+      kit::headless::DumpCanvas(FramesFolder() + "/player_stuck.png");
       backend_.SetFrameLimit(backend_.Frame() + 1);
       next_ = steps_.size() - 1;
       return Result::kDone;
@@ -140,7 +143,12 @@ bool Window(const Player& p) {
 
 bool Matchup(const Player& p) { return p.Px(1023, 767) == 0x8080 && p.Px(390, 0) == 0x8080; }
 
-bool Match(const Player& p) { return p.Px(464, 600) == 0xFF00 && p.Px(549, 600) == 0xFF00; }
+bool Match(const Player& p) {
+  // The strike zone's outline (464,520)-(550,620); a pitched ball may hide a part of it.
+  int yellow = 0;
+  for (int x = 464; x < 550; ++x) yellow += (p.Px(x, 520) == 0xFF00) + (p.Px(x, 619) == 0xFF00);
+  return yellow > 100;
+}
 
 bool Result(const Player& p) { return p.Px(990, 695) == 0xFFD4 && p.Px(990, 545) == 0xFFD4; }
 
