@@ -75,7 +75,7 @@ class Matchup : public screen_test::ShippedScreen {};
 // squad of seven shows three empty rows (their number and position, nobody in them) and never
 // the records left in those slots.
 TEST_F(Matchup, BothPagesAndASquadOfFewerThanTen) {
-  StartWatching();
+  Start();
   Player player(*watch);
   GameState& g = *game;
   g.firstSquadCount = 7;
@@ -95,10 +95,10 @@ TEST_F(Matchup, BothPagesAndASquadOfFewerThanTen) {
   player.Until("the first page", screens::Matchup).Call(grab);
   player.Tap(kit::key::kZ).Idle(1).Call(grab);
   player.Move(500, 500).Button(kit::kMouseLeft, true);  // a click ends page 2
-  const std::size_t sounds = Backend().SoundLog().size();
+  const std::size_t sounds = watch->SoundLog().size();
   ShowMatchup(g);
   ASSERT_TRUE(player.Finished()) << player.Waiting();
-  EXPECT_EQ(Backend().SoundLog().size(), sounds) << "no sound";
+  EXPECT_EQ(watch->SoundLog().size(), sounds) << "no sound";
   ASSERT_EQ(pages.size(), 2u);
   Keep("matchup_page1", pages[0]);
   Keep("matchup_page2", pages[1]);
@@ -134,12 +134,12 @@ TEST_F(Matchup, BothPagesAndASquadOfFewerThanTen) {
 
 // An input held from the start ends each page after its first frame: one frame shown per page.
 TEST_F(Matchup, AKeyHeldThroughBothPages) {
-  StartWatching();
+  Start();
   Player player(*watch);
   player.Press(kit::key::kEnter);
-  const int before = Backend().Frame();
+  const int before = watch->Frame();
   ShowMatchup(*game);
-  EXPECT_EQ(Backend().Frame() - before, 2);
+  EXPECT_EQ(watch->Frame() - before, 2);
 }
 
 }  // namespace
