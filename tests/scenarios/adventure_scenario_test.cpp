@@ -470,8 +470,9 @@ TEST_F(Adventure, SaveQuitAndContinueAfterARestart) {
   EXPECT_EQ(second.MusicAt(again.Now() - 3), std::set<std::string>{kOutdoor});
 }
 
-// Holding the button on "セーブ" saves in every frame; "特別選手" and "スタメン", whose screens are
-// not built yet, only click; "終了" stops the adventure's sounds first, then clicks.
+// Holding the button on "セーブ" saves in every frame. "特別選手" and "スタメン" open their screens,
+// whose "戻る" lies over "セーブ": held through the return, it saves nothing. "終了" stops the
+// adventure's sounds first, then clicks.
 TEST_F(Adventure, SideMenuEntries) {
   SaveAt({1, 23, 46, kFacingDown});
   Plan plan;
@@ -482,7 +483,11 @@ TEST_F(Adventure, SideMenuEntries) {
   const int inert = plan.Now();
   for (int y : {140, 200}) {
     plan.script.Click(plan.Now(), 950, y);
-    plan.Idle(2);
+    plan.Idle(4);
+    plan.script.Move(plan.Now(), 985, 30);
+    plan.script.Add({plan.Now(), Event::Type::ButtonDown, 1, 0, ""});
+    plan.script.Add({plan.Now() + 6, Event::Type::ButtonUp, 1, 0, ""});
+    plan.Idle(8);
   }
   plan.script.Move(plan.Now(), 950, 400);  // no entry
   plan.script.Add({plan.Now(), Event::Type::ButtonDown, 1, 0, ""});
@@ -493,7 +498,7 @@ TEST_F(Adventure, SideMenuEntries) {
   plan.script.Close(quit + 10);
   GameRun r = Play(plan);
   EXPECT_EQ(r.backend->saves.size(), 3u);
-  EXPECT_EQ(r.EffectsIn(inert, quit - 1), (std::vector<std::string>{kClick, kClick}));
+  EXPECT_EQ(r.EffectsIn(inert, quit - 1), std::vector<std::string>(4, kClick));  // each entry and its "戻る"
   std::vector<std::string> atQuit;
   for (const auto& s : r.backend->SoundLog()) {
     if (s.frame == quit) atQuit.push_back(s.action + " " + s.file);
