@@ -1,7 +1,7 @@
 // Writes the fuzz targets' seed corpus: a small good file of every picture variant the codec
 // tests build, a few texts in the shape of the game's save files, and for the loaders the
 // shipped adventure save, the save texts as one NUL-separated set (whole, and without the
-// opponents' files) and the grids of a few maps.
+// opponents' files), the grids of a few maps and the trade's candidate file.
 //   make_seeds <seed folder> <shipped data folder>
 #include <cstdio>
 #include <filesystem>
@@ -105,6 +105,8 @@ int main(int argc, char** argv) {
     seed += grid;
     ok &= Save(root / "map", "map" + std::to_string(g.map), seed);
   }
+  ok &= Read(data / "material/ad/adplayer/トレード/トレード候補.txt", &text) &&
+        Save(root / "trade_candidates", "shipped", text);
   if (!ok) std::fprintf(stderr, "make_seeds: could not write every seed under %s\n", argv[1]);
   return ok ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 // to the line-up editor.
 #include <algorithm>
 
-#include "state/records.h"
 #include "team/team.h"
 
 #include "platform/banned.h"
