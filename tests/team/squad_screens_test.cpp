@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -69,6 +70,7 @@ TEST(SeasonStatsTexts, RatesAndTheirZeroDenominators) {
                                                         "本塁打 1", "打点 0", "盗塁 3"}));
   StatsRecord none{};
   none.stolenBases = 1;
+  none.walks = 2;  // walks without an at-bat still read "---"
   EXPECT_EQ(texts(batter, none), (std::vector<std::string>{"打率 ---", "長打率 ---", "出塁率 ---", "盗塁成功率 1.000",
                                                            "本塁打 0", "打点 0", "盗塁 1"}));
   none.stolenBases = 0;
@@ -187,6 +189,29 @@ TEST_F(SquadScreenTest, TheWheelMovesTheListWithinItsRows) {
   EXPECT_EQ(Px(Grabbed(6), 782, 22), kMarker);
   EXPECT_EQ(Px(Grabbed(9), 782, 742), kMarker);
   EXPECT_EQ(Count(Grabbed(11), 776, 0, 789, 768, kMarker), 0);  // above every row
+}
+
+// The last of a full second squad, reached with the wheel, goes down; his slot is emptied.
+TEST_F(SquadScreenTest, TheLastOfAFullSquadMoves) {
+  Script script;
+  Wheel(script, 1, -62);                  // row 99 now on row 37
+  script.Click(2, 810, RowY(37));
+  script.Click(4, kButtonX, kButton4Y);   // "降格"
+  script.Click(6, kButtonX, kBackY);
+  Start(script);
+  Ready();
+  const int second = game->secondSquadCount, third = game->thirdSquadCount;
+  for (int i = second; i < 100; ++i) {
+    game->secondSquad[i] = game->secondSquad[i % second];
+    std::snprintf(game->secondSquad[i].fullName, sizeof game->secondSquad[i].fullName, "P%d", i);
+  }
+  game->secondSquadCount = 100;
+  EXPECT_TRUE(RunSquadScreen(*game, kSecondSquad));
+  EXPECT_EQ(game->secondSquadCount, 99);
+  ASSERT_EQ(game->thirdSquadCount, third + 1);
+  EXPECT_EQ(Name(game->thirdSquad[third]), "P99");
+  EXPECT_EQ(Name(game->secondSquad[98]), "P98");
+  EXPECT_STREQ(game->secondSquad[99].fullName, "");
 }
 
 // ------------------------------------------------------------------ the first squad
@@ -404,8 +429,19 @@ TEST_F(SquadScreenTest, TheLineupEditorWithSpecialPlayersFramesAndItsOffList) {
   script.Click(3, 200, 70 * 4 + 50);  // into slot 4
   script.Move(5, 800, 659);           // the off list, hovered
   Grab(6);
-  script.Click(7, 985, 30);
+  script.Hold(7, kit::key::kT, 3);    // T over the off list: no card
+  script.Move(11, 800, 534);          // the special player left in the area
+  script.Hold(12, kit::key::kT, 2);   // his card
+  script.Press(15, kit::key::kBackspace);
+  script.Click(20, 985, 30);
   Start(script);
+  std::vector<int> cardFrames;
+  const auto grab = watch->onPresent;
+  watch->onPresent = [&, grab](int frame, const std::uint16_t* px) {
+    grab(frame, px);
+    // Past the first show (of the screen before), a frame without the editor's "戻る" is the card's.
+    if (frame > 1 && px[50 * 1024 + 1010] != kIdle) cardFrames.push_back(frame);
+  };
   for (int m = 0; m < 2; ++m) {
     game->firstSquad[28 + m] = game->secondSquad[10 + m];
     game->firstSquad[28 + m].practice = kSpecialMark;
@@ -420,6 +456,9 @@ TEST_F(SquadScreenTest, TheLineupEditorWithSpecialPlayersFramesAndItsOffList) {
   EXPECT_EQ(Name(game->offList[0]), starter);
   EXPECT_EQ(game->lineupPositions[9], 1);
   EXPECT_EQ(game->lineupPositions[6], 7);
+  ASSERT_FALSE(cardFrames.empty());
+  EXPECT_GE(cardFrames.front(), 13);
+  EXPECT_LE(cardFrames.back(), 16);
   const auto& f = Grabbed(6);
   ASSERT_FALSE(f.empty());
   EXPECT_GT(Count(f, 770, 650, 900, 668, 0xFF4500 & 0xFFFF), 20);        // the name in "オフ"
