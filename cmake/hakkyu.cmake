@@ -67,9 +67,6 @@ function(hakkyu_library name)
     list(APPEND opts NOCHARSET)
   endif()
   hakkyu_flags(${name} ${opts})
-  if(HAKKYU_LTO AND NOT ARG_FAST)
-    target_compile_options(${name} PRIVATE -flto=auto -ffat-lto-objects)
-  endif()
 endfunction()
 
 # hakkyu_program(name [FAST] SOURCES...): an executable compiled like game code.
@@ -81,17 +78,4 @@ function(hakkyu_program name)
   else()
     hakkyu_flags(${name})
   endif()
-endfunction()
-
-# hakkyu_link_optimised(target...): the program links with link-time optimisation when the build
-# has it (see HAKKYU_LTO); other programs link the libraries' plain code.
-function(hakkyu_link_optimised)
-  if(NOT HAKKYU_LTO)
-    return()
-  endif()
-  foreach(target ${ARGN})
-    target_compile_options(${target} PRIVATE -flto=auto)
-    # GCC 12's link-time optimiser warns falsely about std::string concatenation.
-    target_link_options(${target} PRIVATE -flto=auto -Wno-stringop-overflow -Wno-stringop-overread)
-  endforeach()
 endfunction()
