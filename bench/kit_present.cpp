@@ -10,12 +10,14 @@
 
 namespace {
 
-// Arg 0: the renderer the game picks; 1: SDL's OpenGL renderer whatever it runs on (on a virtual
-// display that is Mesa's llvmpipe, which the game avoids).
+// Arg 0: the path the game takes (the window's own buffer); 1: SDL's OpenGL renderer whatever it
+// runs on (on a virtual display that is Mesa's llvmpipe, which the game never loads); 2: SDL's
+// software renderer.
 void BM_Present(benchmark::State& state) {
   setenv("HAKKYU_NO_PACING", "1", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (state.range(0) == 1) setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  if (state.range(0) == 2) setenv("SDL_RENDER_DRIVER", "software", 1);
   auto backend = kit::MakeSdlBackend();
   kit::WindowConfig config;
   config.captionUtf8 = "BM_Present";
@@ -45,6 +47,6 @@ void BM_Present(benchmark::State& state) {
   backend->Close();
   unsetenv("HAKKYU_NO_PACING");
 }
-BENCHMARK(BM_Present)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Present)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

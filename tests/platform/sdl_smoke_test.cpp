@@ -7,6 +7,7 @@
 #include <atomic>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -20,8 +21,11 @@
 #include "support/test_support.h"
 
 #if defined(HAKKYU_TEST_X11)
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/keysym.h>
+#include <link.h>
 #endif
 
 namespace {
@@ -517,6 +521,69 @@ TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
   done = true;
   watchdog.join();
   EXPECT_TRUE(open) << "the window stayed inactive after the box";
+}
+// Some library of a GL driver (or the LLVM of a CPU rasteriser) is mapped into the process.
+int FindGlLibrary(dl_phdr_info* info, std::size_t, void* found) {
+  const char* name = info->dlpi_name ? info->dlpi_name : "";
+  for (const char* gl : {"libGL.so", "libGLX", "libEGL", "libLLVM", "_dri.so", "libgallium"}) {
+    if (std::strstr(name, gl)) *static_cast<std::string*>(found) = name;
+  }
+  return 0;
+}
+
+// Frames reach the window's pixels with every 565 colour widened by repeating its high bits (as
+// the frame dumps show it), and no GL driver is loaded to show them.
+TEST_F(SdlSmoke, FramesReachTheWindowWithNoGlDriver) {
+  ASSERT_EQ(std::getenv("SDL_RENDER_DRIVER"), nullptr) << "this test checks the path the game picks itself";
+  auto backend = kit::MakeSdlBackend();
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  SDL_SysWMinfo wm;
+  SDL_VERSION(&wm.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(GameWindow(), &wm));
+  ASSERT_EQ(wm.subsystem, SDL_SYSWM_X11);
+  const std::uint16_t colours[] = {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x0821, 0x8410, 0xE8AA, 0x1234, 0x7BEF};
+  std::vector<std::uint16_t> canvas(1024 * 768);
+  for (int y = 0; y < 768; ++y) {
+    for (int x = 0; x < 1024; ++x) canvas[static_cast<std::size_t>(y) * 1024 + x] = colours[(x / 16 + y / 16) % 10];
+  }
+  kit::InputState input;
+  Display* display = XOpenDisplay(nullptr);
+  ASSERT_NE(display, nullptr);
+  bool same = false;
+  std::string mismatch;
+  // The window maps asynchronously: present until its pixels are the frame's.
+  for (int attempt = 0; attempt < 200 && !same; ++attempt) {
+    ASSERT_TRUE(backend->Present(canvas.data()));
+    backend->Pump(input);
+    XImage* image = XGetImage(display, wm.info.x11.window, 0, 0, 1024, 768, AllPlanes, ZPixmap);
+    if (!image) {
+      SDL_Delay(10);
+      continue;
+    }
+    same = true;
+    for (int y = 3; y < 768 && same; y += 37) {
+      for (int x = 5; x < 1024 && same; x += 29) {
+        const std::uint16_t c = colours[(x / 16 + y / 16) % 10];
+        const unsigned r5 = c >> 11, g6 = (c >> 5) & 63, b5 = c & 31;
+        const unsigned long want = ((r5 << 3 | r5 >> 2) << 16) | ((g6 << 2 | g6 >> 4) << 8) | (b5 << 3 | b5 >> 2);
+        const unsigned long got = XGetPixel(image, x, y) & 0xFFFFFF;
+        if (got != want) {
+          same = false;
+          char text[96];
+          std::snprintf(text, sizeof text, "(%d, %d): 565 %04x shows %06lx, not %06lx", x, y, c, got, want);
+          mismatch = text;
+        }
+      }
+    }
+    XDestroyImage(image);
+    if (!same) SDL_Delay(10);
+  }
+  XCloseDisplay(display);
+  EXPECT_TRUE(same) << mismatch;
+  std::string gl;
+  dl_iterate_phdr(FindGlLibrary, &gl);
+  EXPECT_EQ(gl, "") << "a GL driver was loaded to show frames";
+  backend->Close();
 }
 #endif
 

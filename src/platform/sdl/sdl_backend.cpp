@@ -25,19 +25,43 @@ constexpr Uint64 kReleaseWaitMs = 3000;
 // A focus change reaches SDL's key state a little after the box has gone.
 constexpr Uint64 kFocusSettleMs = 300;
 
-// True for an OpenGL renderer that draws on the CPU (Mesa's llvmpipe on a machine or virtual
-// display without a graphics card): SDL's plain software renderer presents a frame there in a
-// fraction of the time and without a thread per core.
-bool RasterizesOnTheCpu(SDL_Renderer* renderer) {
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
-  using GetString = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
-  if (!name) return false;
-  const char* text = reinterpret_cast<const char*>(name);
-  return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
-}
+// Widens 565 frames to a window buffer of 8-bit channels in 32-bit pixels, each channel's high
+// bits repeated into its low ones (the colours the frame dumps show). No channel's widened bits
+// need both bytes of a pixel at once, so a pixel is high[p >> 8] | low[p & 0xFF].
+class Widener {
+ public:
+  // False for a buffer layout this does not know; SDL's own conversion serves that one.
+  bool SetFormat(const SDL_PixelFormat* f) {
+    format_ = f->format;
+    known_ = f->BytesPerPixel == 4 && f->Rloss == 0 && f->Gloss == 0 && f->Bloss == 0;
+    if (!known_) return false;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+      const unsigned r5 = byte >> 3, gHigh = byte & 7, gLow = byte >> 5, b5 = byte & 31;
+      high_[byte] = ((r5 << 3 | r5 >> 2) << f->Rshift) | ((gHigh << 5 | gHigh >> 1) << f->Gshift) | f->Amask;
+      low_[byte] = ((gLow << 2) << f->Gshift) | ((b5 << 3 | b5 >> 2) << f->Bshift);
+    }
+    return true;
+  }
+  void Convert(const std::uint16_t* src, int width, int height, SDL_Surface* dst) {
+    if (dst->format->format != format_ || !known_) SetFormat(dst->format);
+    if (!known_) {
+      SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, src, width * 2, dst->format->format, dst->pixels,
+                        dst->pitch);
+      return;
+    }
+    for (int y = 0; y < height; ++y) {
+      auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + y * dst->pitch);
+      const std::uint16_t* in = src + static_cast<std::size_t>(y) * width;
+      for (int x = 0; x < width; ++x) out[x] = high_[in[x] >> 8] | low_[in[x] & 0xFF];
+    }
+  }
+
+ private:
+  Uint32 format_ = SDL_PIXELFORMAT_UNKNOWN;
+  bool known_ = false;
+  std::uint32_t high_[256] = {};
+  std::uint32_t low_[256] = {};
+};
 
 // The display going away (the X server ended, the user logged out) is the end of the game:
 // nothing can be shown or asked any more. Xlib's own handler would call exit(), and the exit
@@ -101,6 +125,8 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  bool useSurface_ = false;  // frames go to the window's own buffer, not through a renderer
+  Widener widener_;
   bool sdlUp_ = false;
   bool closed_ = false;
   bool focused_ = true;
@@ -134,21 +160,22 @@ bool SdlBackend::Open(const WindowConfig& config) {
   window_ = SDL_CreateWindow(config.captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                              height_, SDL_WINDOW_SHOWN);
   if (window_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (renderer_ && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && RasterizesOnTheCpu(renderer_)) {
-      SDL_DestroyRenderer(renderer_);
-      renderer_ = nullptr;
+    // A renderer the player names (SDL_RENDER_DRIVER) is used as asked. Otherwise the canvas goes
+    // straight to the window's own buffer (shared memory on X11), with no GL driver loaded:
+    // whether an accelerated renderer really is one is known only after its driver, and on a
+    // machine without a graphics card a CPU rasteriser and LLVM, have been loaded, and the
+    // window's buffer shows a 565 frame in about a millisecond on any display.
+    if (!SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      useSurface_ = SDL_GetWindowSurface(window_) != nullptr;
     }
-    if (!renderer_) {
-      // Straight to the window's own buffer, not through a GL texture again.
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // A display with no buffer of its own for a window (Wayland) needs a renderer.
+    if (!useSurface_) renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_) {
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width_, height_);
     }
   }
-  if (renderer_) {
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width_, height_);
-  }
-  if (!texture_) {
+  if (!useSurface_ && !texture_) {
     std::fprintf(stderr, "window: cannot open a %d x %d window (%s)\n", width_, height_, SDL_GetError());
     Close();
     return false;
@@ -190,6 +217,7 @@ void SdlBackend::Close() {
   if (window_) SDL_DestroyWindow(window_);
   texture_ = nullptr;
   renderer_ = nullptr;
+  useSurface_ = false;
   window_ = nullptr;
   lastInput_ = nullptr;
   if (sdlUp_) SDL_Quit();
@@ -197,10 +225,20 @@ void SdlBackend::Close() {
 }
 
 bool SdlBackend::Present(const std::uint16_t* pixels) {
-  if (closed_ || !texture_) return false;
-  SDL_UpdateTexture(texture_, nullptr, pixels, width_ * static_cast<int>(sizeof(std::uint16_t)));
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  if (closed_ || !window_) return false;
+  const int pitch = width_ * static_cast<int>(sizeof(std::uint16_t));
+  if (useSurface_) {
+    // The surface is the window's: SDL makes it anew if the window's size or format changed.
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (surface && surface->w >= width_ && surface->h >= height_) {
+      widener_.Convert(pixels, width_, height_, surface);
+      SDL_UpdateWindowSurface(window_);
+    }
+  } else if (texture_) {
+    SDL_UpdateTexture(texture_, nullptr, pixels, pitch);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
   if (pacing_) Pace();
   return !closed_;
 }
