@@ -53,6 +53,11 @@ int LoadPicture(const char* path);
 // Cuts a picture into equal w x h tiles, read row-major, and fills out[0 .. min(count, cols*rows)-1]
 // with their handles. 0 on success, -1 (out untouched) when the file cannot be loaded.
 int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out);
+// Starts decoding these pictures on worker threads, so that the LoadPicture or LoadTiles calls
+// that follow (in any order) find them decoded or nearly so. Nothing else changes: handles are
+// given by those calls, in the order they are made, and each returns what it would have
+// returned anyway for the file as it was read here.
+void PrefetchPictures(const char* const* paths, int count);
 // Draws a picture at its natural size with its top-left corner at (x, y), clipped to the
 // screen. With transparency, pixels whose 565 value is 0 are skipped. kNoHandle draws nothing.
 void DrawPicture(int x, int y, int handle, bool transparent);

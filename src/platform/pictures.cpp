@@ -1,9 +1,14 @@
 // Pictures: loading (once per path), cutting into tiles, and drawing at natural size.
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <new>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -37,8 +42,8 @@ const Picture* Find(int handle) {
   return &gPictures[handle - 1];
 }
 
-// Decodes the file at a normalized path into 565 pixels.
-bool LoadPixels(const std::string& relative, Picture* out) {
+// Decodes the file at a normalized path into 565 pixels. Safe on any thread: it touches no table.
+bool DecodeFile(const std::string& relative, Picture* out) {
   std::vector<std::uint8_t> bytes;
   if (!ReadStoreFile(relative, &bytes)) return false;
   Image img;
@@ -53,6 +58,109 @@ bool LoadPixels(const std::string& relative, Picture* out) {
   return true;
 }
 
+// A picture asked for ahead: decoded by whichever comes first, a worker or the game thread.
+struct Prefetch {
+  std::string relative;
+  std::mutex mutex;
+  std::condition_variable done;
+  bool taken = false;     // a thread is decoding it (or has)
+  bool finished = false;  // result and picture are final
+  bool ok = false;
+  Picture picture;
+};
+
+// Decodes the job unless another thread has taken it; returns at once when one has.
+void RunPrefetch(Prefetch& job) {
+  {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    if (job.taken) return;
+    job.taken = true;
+  }
+  Picture picture;
+  bool ok = false;
+  try {
+    ok = DecodeFile(job.relative, &picture);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  {
+    std::lock_guard<std::mutex> lock(job.mutex);
+    job.ok = ok;
+    job.picture = std::move(picture);
+    job.finished = true;
+  }
+  job.done.notify_all();
+}
+
+// Decodes prefetched pictures on up to eight threads (no more than the machine has cores),
+// started as the jobs come.
+class DecodePool {
+ public:
+  ~DecodePool() { Stop(); }
+
+  void Add(std::shared_ptr<Prefetch> job) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      jobs_.push_back(std::move(job));
+      const std::size_t wanted = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+      if (workers_.size() < wanted && workers_.size() < jobs_.size()) workers_.emplace_back([this] { Work(); });
+    }
+    wake_.notify_one();
+  }
+
+  // Lets the workers finish the decode each holds and ends them; jobs not begun are dropped.
+  void Stop() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+      jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_) t.join();
+    std::lock_guard<std::mutex> lock(mutex_);
+    workers_.clear();
+    stopping_ = false;
+  }
+
+ private:
+  void Work() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+      if (stopping_) return;
+      std::shared_ptr<Prefetch> job = std::move(jobs_.front());
+      jobs_.pop_front();
+      lock.unlock();
+      RunPrefetch(*job);
+      lock.lock();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<Prefetch>> jobs_;
+  std::vector<std::thread> workers_;
+  bool stopping_ = false;
+};
+
+DecodePool gPool;
+std::map<std::string, std::shared_ptr<Prefetch>> gPrefetched;  // normalized path -> its decode
+
+// The picture at a normalized path: the prefetched decode when there is one (decoded here if
+// no worker has begun it, else waited for), else decoded now.
+bool LoadPixels(const std::string& relative, Picture* out) {
+  auto it = gPrefetched.find(relative);
+  if (it == gPrefetched.end()) return DecodeFile(relative, out);
+  std::shared_ptr<Prefetch> job = std::move(it->second);
+  gPrefetched.erase(it);
+  RunPrefetch(*job);
+  std::unique_lock<std::mutex> lock(job->mutex);
+  job->done.wait(lock, [&] { return job->finished; });
+  if (!job->ok) return false;
+  *out = std::move(job->picture);
+  return true;
+}
+
 }  // namespace
 
 int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
@@ -64,6 +172,8 @@ int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
 }
 
 void ReleasePictures() {
+  gPool.Stop();
+  gPrefetched.clear();
   gPictures.clear();
   gPictureByPath.clear();
   gTilesByKey.clear();
@@ -96,6 +206,34 @@ int LoadPicture(const char* path) {
     }
   } catch (const std::bad_alloc&) {
     return kNoHandle;
+  }
+}
+
+namespace {
+
+// Some tiles were already cut from this sheet: a cut asked for again reuses them, so decoding
+// the sheet ahead would most likely be wasted.
+bool IsCutSheet(const std::string& rel) {
+  for (const auto& entry : gTilesByKey) {
+    if (std::get<0>(entry.first) == rel) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void PrefetchPictures(const char* const* paths, int count) {
+  try {
+    for (int i = 0; i < count; ++i) {
+      std::string rel = NormalizePath(paths[i]);
+      if (rel.empty() || gPictureByPath.count(rel) || gPrefetched.count(rel) || IsCutSheet(rel)) continue;
+      auto job = std::make_shared<Prefetch>();
+      job->relative = rel;
+      gPrefetched.emplace(rel, job);
+      gPool.Add(std::move(job));
+    }
+  } catch (const std::exception&) {
+    // Memory or threads ran out: whatever was not queued is decoded when it is loaded.
   }
 }
 

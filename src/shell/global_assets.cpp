@@ -1,5 +1,6 @@
 // The global assets: boot count, pictures, sounds and fonts loaded once at start-up.
 #include <cstdint>
+#include <iterator>
 
 #include "shell/shell.h"
 
@@ -25,6 +26,39 @@ std::int32_t ParseBootCount(const char* line) {
   return static_cast<std::int32_t>(v);
 }
 
+// The global pictures, in the order their handles are given.
+struct PicturePath {
+  int* handle;
+  const char* path;
+};
+const PicturePath kPictures[] = {
+    {&gAssets.imgToveBack, "material\\back\\tove.jpg"},
+    {&gAssets.imgMenuBack, "material\\back\\menu.jpg"},
+    {&gAssets.imgLineupBack, "material\\back\\スタメン.jpg"},
+    {&gAssets.imgLineupEditBack, "material\\back\\スタメンいじり.jpg"},
+    {&gAssets.imgGround, "./material/back/グラウンド.jpg"},
+    {&gAssets.imgPitcher, "./material/fightGazou/ピッチャー.png"},
+    {&gAssets.imgBatter, "./material/fightGazou/バッター.png"},
+    {&gAssets.imgBaseEmpty, "./material/fightGazou/base.bmp"},
+    {&gAssets.imgBase1, "./material/fightGazou/base1.bmp"},
+    {&gAssets.imgBase2, "./material/fightGazou/base2.bmp"},
+    {&gAssets.imgBase3, "./material/fightGazou/base3.bmp"},
+    {&gAssets.imgBase12, "./material/fightGazou/base12.bmp"},
+    {&gAssets.imgBase13, "./material/fightGazou/base13.bmp"},
+    {&gAssets.imgBase23, "./material/fightGazou/base23.bmp"},
+    {&gAssets.imgBase123, "./material/fightGazou/base123.bmp"},
+    {&gAssets.imgForestBack, "./material/back/mori.jpg"},
+    {&gAssets.imgResultBack, "./material/fightGazou/結果.png"},
+    {&gAssets.imgResultDetailBack, "./material/fightGazou/詳細成績発表.png"},
+    {&gAssets.imgBall, "./material/fightGazou/ball.png"},
+    {&gAssets.imgTacticsMenu, "./material/fightGazou/采配.png"},
+    {&gAssets.imgBillowsBack, "./material/back/波濤.jpg"},
+    {&gAssets.imgHit1, "./material/fightGazou/ヒット1.png"},
+    {&gAssets.imgHit2, "./material/fightGazou/ヒット2.png"},
+    {&gAssets.imgHit3, "./material/fightGazou/ヒット3.png"},
+    {&gAssets.imgPramBack, "./material/back/Pram.jpg"},
+};
+
 void ReadBootCount() {
   int f = kit::OpenText("material\\save\\起動回数.csv");
   if (f == 0) {
@@ -38,41 +72,18 @@ void ReadBootCount() {
 
 }  // namespace
 
+void PrefetchGlobalPictures() {
+  const char* paths[std::size(kPictures)];
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) paths[i] = kPictures[i].path;
+  kit::PrefetchPictures(paths, static_cast<int>(std::size(kPictures)));
+}
+
 int LoadGlobalAssets() {
   gAssets = GlobalAssets{};
   ReadBootCount();
 
-  const struct {
-    int* handle;
-    const char* path;
-  } pictures[] = {
-      {&gAssets.imgToveBack, "material\\back\\tove.jpg"},
-      {&gAssets.imgMenuBack, "material\\back\\menu.jpg"},
-      {&gAssets.imgLineupBack, "material\\back\\スタメン.jpg"},
-      {&gAssets.imgLineupEditBack, "material\\back\\スタメンいじり.jpg"},
-      {&gAssets.imgGround, "./material/back/グラウンド.jpg"},
-      {&gAssets.imgPitcher, "./material/fightGazou/ピッチャー.png"},
-      {&gAssets.imgBatter, "./material/fightGazou/バッター.png"},
-      {&gAssets.imgBaseEmpty, "./material/fightGazou/base.bmp"},
-      {&gAssets.imgBase1, "./material/fightGazou/base1.bmp"},
-      {&gAssets.imgBase2, "./material/fightGazou/base2.bmp"},
-      {&gAssets.imgBase3, "./material/fightGazou/base3.bmp"},
-      {&gAssets.imgBase12, "./material/fightGazou/base12.bmp"},
-      {&gAssets.imgBase13, "./material/fightGazou/base13.bmp"},
-      {&gAssets.imgBase23, "./material/fightGazou/base23.bmp"},
-      {&gAssets.imgBase123, "./material/fightGazou/base123.bmp"},
-      {&gAssets.imgForestBack, "./material/back/mori.jpg"},
-      {&gAssets.imgResultBack, "./material/fightGazou/結果.png"},
-      {&gAssets.imgResultDetailBack, "./material/fightGazou/詳細成績発表.png"},
-      {&gAssets.imgBall, "./material/fightGazou/ball.png"},
-      {&gAssets.imgTacticsMenu, "./material/fightGazou/采配.png"},
-      {&gAssets.imgBillowsBack, "./material/back/波濤.jpg"},
-      {&gAssets.imgHit1, "./material/fightGazou/ヒット1.png"},
-      {&gAssets.imgHit2, "./material/fightGazou/ヒット2.png"},
-      {&gAssets.imgHit3, "./material/fightGazou/ヒット3.png"},
-      {&gAssets.imgPramBack, "./material/back/Pram.jpg"},
-  };
-  for (const auto& p : pictures) {
+  PrefetchGlobalPictures();
+  for (const auto& p : kPictures) {
     *p.handle = kit::LoadPicture(p.path);
     if (*p.handle == kit::kNoHandle) return -1;
   }

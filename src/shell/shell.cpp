@@ -18,6 +18,8 @@ void EnterAdventure(GameState& state) { RunAdventure(state); }
 }  // namespace
 
 int RunGame() {
+  // The pictures decode while the window opens and the state loads its own.
+  PrefetchGlobalPictures();
   kit::SetWindowed(true);
   kit::SetScreenMode(kit::kScreenWidth, kit::kScreenHeight, 16, 60);
   kit::SetCaption("白球オーナー道！");

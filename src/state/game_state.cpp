@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "state/state.h"
@@ -18,59 +19,76 @@ constexpr std::int32_t kDefaultLineup[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
 constexpr char kSaveMissing[] = "data.binをオープンできませんでした";
 constexpr char kSaveCaption[] = "失敗";
 
-// Every actor's walking frames (32 x 32) and faces (96 x 96); a sheet that cannot be loaded
-// leaves its frames kNoHandle.
-void LoadCharacterSheets(GameState& s) {
-  char path[128];
+struct PicturePath {
+  int GameState::*handle;
+  const char* path;
+};
+constexpr PicturePath kAdventurePictures[] = {
+    {&GameState::imgAdventureBack, "./material/ad/画像/背景画像.png"},
+    {&GameState::imgTeamBack, "./material/ad/画像/編成メイン画面.png"},
+    {&GameState::imgPracticeIcons, "./material/ad/画像/練習メニュー.png"},
+    {&GameState::imgSurprise, "./material/ad/画像/びっくり.png"},
+    {&GameState::imgSecretary, "./material/ad/画像/秘書.png"},
+    {&GameState::imgSpeechBox, "./material/ad/画像/発言.png"},
+    {&GameState::imgEvent, "./material/ad/画像/event.png"},
+    {&GameState::imgWorldMap, "./material/ad/画像/地図.png"},
+    {&GameState::imgTradePartner1, "./material/ad/画像/樹海.jpg"},
+    {&GameState::imgTradePartner2, "./material/ad/画像/メガネ.jpg"},
+    {&GameState::imgTradePartner3, "./material/ad/画像/こいのぼり.jpg"},
+    {&GameState::imgThugsCutin, "./material/ad/画像/大差.png"},
+    {&GameState::imgPicture1, "./material/ad/画像/絵1.png"},
+    {&GameState::imgPicture2, "./material/ad/画像/絵2.png"},
+    {&GameState::imgPicture3, "./material/ad/画像/絵3.png"},
+    {&GameState::imgPicture4, "./material/ad/画像/絵4.png"},
+    {&GameState::imgPicture5, "./material/ad/画像/絵5.png"},
+    {&GameState::imgShade, "./material/ad/adplayer/shade2.jpg"},
+    {&GameState::imgBrainwash, "./material/ad/画像/洗脳.png"},
+    {&GameState::imgHumanWall, "./material/ad/画像/肉壁.png"},
+    {&GameState::imgClear, "./material/ad/画像/クリア.png"},
+    {&GameState::imgEventListBack, "./material/ad/画像/イベントリスト.png"},
+    {&GameState::imgEventListButton1, "./material/ad/画像/イベントリスト差分1.png"},
+    {&GameState::imgEventListButton2, "./material/ad/画像/イベントリスト差分2.png"},
+};
+
+constexpr int kActorOfCutin[16] = {0, 1, 5, 8, 9, 21, 22, 23, 40, 46, 19, 20, 15, 17, 50, 14};
+
+// The paths of an actor's walking frames and of its faces.
+std::string WalkSheetPath(int actor) { return "./material/ad/キャラ/$Actor" + std::to_string(actor) + ".png"; }
+std::string FaceSheetPath(int actor) { return "./material/ad/キャラ/Actor" + std::to_string(actor) + ".png"; }
+std::string CutinPath(int cutin) {
+  return "./material/ad/キャラ/cutin_" + std::to_string(kActorOfCutin[cutin]) + ".jpg";
+}
+
+// Every picture the state loads, decoded side by side before the loads below take them in order.
+void PrefetchPictures(GameState& s) {
+  std::vector<std::string> paths;
+  for (const PicturePath& p : kAdventurePictures) paths.emplace_back(p.path);
+  for (int i = 0; i < 16; ++i) paths.push_back(CutinPath(i));
   for (const auto& a : ActorSheetsOf(s)) {
-    std::fill(a.walk, a.walk + a.walkCount, kit::kNoHandle);
-    std::fill(a.face, a.face + a.faceCount, kit::kNoHandle);
-    std::snprintf(path, sizeof(path), "./material/ad/キャラ/$Actor%d.png", a.actor);
-    kit::LoadTiles(path, a.walkCount, 3, a.walkRows, 32, 32, a.walk);
-    std::snprintf(path, sizeof(path), "./material/ad/キャラ/Actor%d.png", a.actor);
-    kit::LoadTiles(path, a.faceCount, 4, a.faceRows, 96, 96, a.face);
+    paths.push_back(WalkSheetPath(a.actor));
+    paths.push_back(FaceSheetPath(a.actor));
   }
+  std::vector<const char*> names;
+  for (const std::string& p : paths) names.push_back(p.c_str());
+  kit::PrefetchPictures(names.data(), static_cast<int>(names.size()));
 }
 
 void LoadAdventurePictures(GameState& s) {
-  const struct {
-    int* handle;
-    const char* path;
-  } pictures[] = {
-      {&s.imgAdventureBack, "./material/ad/画像/背景画像.png"},
-      {&s.imgTeamBack, "./material/ad/画像/編成メイン画面.png"},
-      {&s.imgPracticeIcons, "./material/ad/画像/練習メニュー.png"},
-      {&s.imgSurprise, "./material/ad/画像/びっくり.png"},
-      {&s.imgSecretary, "./material/ad/画像/秘書.png"},
-      {&s.imgSpeechBox, "./material/ad/画像/発言.png"},
-      {&s.imgEvent, "./material/ad/画像/event.png"},
-      {&s.imgWorldMap, "./material/ad/画像/地図.png"},
-      {&s.imgTradePartner1, "./material/ad/画像/樹海.jpg"},
-      {&s.imgTradePartner2, "./material/ad/画像/メガネ.jpg"},
-      {&s.imgTradePartner3, "./material/ad/画像/こいのぼり.jpg"},
-      {&s.imgThugsCutin, "./material/ad/画像/大差.png"},
-      {&s.imgPicture1, "./material/ad/画像/絵1.png"},
-      {&s.imgPicture2, "./material/ad/画像/絵2.png"},
-      {&s.imgPicture3, "./material/ad/画像/絵3.png"},
-      {&s.imgPicture4, "./material/ad/画像/絵4.png"},
-      {&s.imgPicture5, "./material/ad/画像/絵5.png"},
-      {&s.imgShade, "./material/ad/adplayer/shade2.jpg"},
-      {&s.imgBrainwash, "./material/ad/画像/洗脳.png"},
-      {&s.imgHumanWall, "./material/ad/画像/肉壁.png"},
-      {&s.imgClear, "./material/ad/画像/クリア.png"},
-      {&s.imgEventListBack, "./material/ad/画像/イベントリスト.png"},
-      {&s.imgEventListButton1, "./material/ad/画像/イベントリスト差分1.png"},
-      {&s.imgEventListButton2, "./material/ad/画像/イベントリスト差分2.png"},
-  };
-  for (const auto& p : pictures) *p.handle = kit::LoadPicture(p.path);
+  for (const PicturePath& p : kAdventurePictures) s.*p.handle = kit::LoadPicture(p.path);
 }
 
 void LoadCutins(GameState& s) {
-  constexpr int kActorOfCutin[16] = {0, 1, 5, 8, 9, 21, 22, 23, 40, 46, 19, 20, 15, 17, 50, 14};
-  char path[128];
-  for (int i = 0; i < 16; ++i) {
-    std::snprintf(path, sizeof(path), "./material/ad/キャラ/cutin_%d.jpg", kActorOfCutin[i]);
-    s.cutins[i] = kit::LoadPicture(path);
+  for (int i = 0; i < 16; ++i) s.cutins[i] = kit::LoadPicture(CutinPath(i).c_str());
+}
+
+// Every actor's walking frames (32 x 32) and faces (96 x 96); a sheet that cannot be loaded
+// leaves its frames kNoHandle.
+void LoadCharacterSheets(GameState& s) {
+  for (const auto& a : ActorSheetsOf(s)) {
+    std::fill(a.walk, a.walk + a.walkCount, kit::kNoHandle);
+    std::fill(a.face, a.face + a.faceCount, kit::kNoHandle);
+    kit::LoadTiles(WalkSheetPath(a.actor).c_str(), a.walkCount, 3, a.walkRows, 32, 32, a.walk);
+    kit::LoadTiles(FaceSheetPath(a.actor).c_str(), a.faceCount, 4, a.faceRows, 96, 96, a.face);
   }
 }
 
@@ -115,6 +133,7 @@ GameState::GameState() {
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   std::fill(std::begin(tileHandles), std::end(tileHandles), kit::kNoHandle);
 
+  PrefetchPictures(*this);
   LoadAdventurePictures(*this);
   LoadCutins(*this);
   LoadCharacterSheets(*this);

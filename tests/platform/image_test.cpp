@@ -10,6 +10,7 @@
 #include <functional>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/codecs/image.h"
@@ -649,6 +650,54 @@ TEST_F(KitPictures, SheetsAreCutRowMajorUpToColsTimesRows) {
   int missing[2] = {5, 5};
   EXPECT_EQ(kit::LoadTiles("material/none.png", 2, 1, 2, 4, 3, missing), -1);
   EXPECT_EQ(missing[0], 5);
+}
+
+// Pictures decoded ahead load as they would alone: handles in the order of the loads (not of the
+// prefetch), the same pixels, -1 for a missing or broken file, sheets cut alike; a prefetch that
+// nobody loads is dropped at shutdown.
+TEST_F(KitPictures, PrefetchedPicturesLoadAsIfLoadedAlone) {
+  constexpr int kMany = 40;
+  for (int i = 0; i < kMany; ++i) Write("material/p" + std::to_string(i) + ".png", Png(Coded(6 + i % 5, 5)));
+  Write("material/sheet.png", Png(Coded(12, 6)));
+  Bytes cut = Png(Coded(6, 5));
+  cut.resize(cut.size() / 2);
+  Write("material/cut.png", cut);
+  std::vector<std::string> ahead = {"material/sheet.png", "material/none.png", "material\\cut.png", "./material/p3.png"};
+  for (int i = 0; i < kMany; ++i) ahead.push_back("material/p" + std::to_string(i) + ".png");
+  std::vector<const char*> names;
+  for (const std::string& a : ahead) names.push_back(a.c_str());
+  kit::PrefetchPictures(names.data(), static_cast<int>(names.size()));
+
+  // Loaded backwards, all but the first.
+  int previous = 0;
+  for (int i = kMany - 1; i >= 1; --i) {
+    SCOPED_TRACE(i);
+    const int h = kit::LoadPicture(("material/p" + std::to_string(i) + ".png").c_str());
+    if (previous) {
+      EXPECT_EQ(h, previous + 1);
+    }
+    previous = h;
+    int w = 0, ht = 0;
+    ASSERT_TRUE(kit::PictureSize(h, &w, &ht));
+    EXPECT_EQ(w, 6 + i % 5);
+    kit::DrawPicture(0, 0, h, false);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < w; ++x) ASSERT_EQ(At(x, y), Code(x, y));
+    }
+  }
+  EXPECT_EQ(kit::LoadPicture("material/none.png"), kit::kNoHandle);
+  EXPECT_EQ(kit::LoadPicture("material/cut.png"), kit::kNoHandle);
+  int out[6];
+  ASSERT_EQ(kit::LoadTiles("material/sheet.png", 6, 3, 2, 4, 3, out), 0);
+  EXPECT_EQ(out[0], previous + 1);
+  kit::DrawPicture(0, 0, out[4], false);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) ASSERT_EQ(At(x, y), Code(4 + x, 3 + y));
+  }
+  // A prefetch of what is loaded already changes nothing.
+  const char* again[] = {"material/p3.png"};
+  kit::PrefetchPictures(again, 1);
+  EXPECT_EQ(kit::LoadPicture("material/p3.png"), kit::LoadPicture("./material/p3.png"));
 }
 
 TEST_F(KitPictures, TransparentDrawingSkipsBlackInFiveSixFiveAndHalfTransparentPixels) {
