@@ -733,11 +733,32 @@ void Hands(Pic& p, const Bust& b) {
     p.Blit(bag, 0, 0);
   }
   if (b.e.finger) {
+    // An open hand raised beside the face, palm out, fingers together and the thumb apart: the
+    // "let me explain" gesture, which reads the same at 1x in every mood that uses it.
+    const int x0 = 70, top = 50;
     Pic h(kP, kP);
-    h.Ellipse(80, 76, 6, 7, l.skin);
-    h.Rect(78, 58, 4, 16, l.skin);
-    h.Rect(74, 82, 14, 14, l.top);
+    // Sleeve and cuff.
+    h.Poly({{x0 - 2.0, 96}, {x0 + 1.0, top + 30.0}, {x0 + 15.0, top + 30.0}, {x0 + 19.0, 96}}, l.top);
+    h.Rect(x0 + 1, top + 28, 15, 4, ShadeOf(l.top));
+    // Palm and wrist.
+    h.Rect(x0 + 4, top + 23, 9, 6, l.skin);
+    h.Ellipse(x0 + 8.5, top + 17.5, 6.5, 7.0, l.skin);
+    // Four fingers side by side, the middle one longest.
+    const int fingerTop[4] = {top + 4, top + 1, top + 2, top + 5};
+    for (int k = 0; k < 4; ++k) {
+      int fx = x0 + 3 + 3 * k;
+      h.Rect(fx, fingerTop[k] + 1, 3, top + 16 - fingerTop[k], l.skin);
+      h.Ellipse(fx + 1.5, fingerTop[k] + 1.5, 1.5, 1.5, l.skin);
+    }
+    // The thumb, out to the side toward the face.
+    h.Line(x0 + 4.0, top + 20.0, x0 + 0.5, top + 12.5, l.skin, 3.2);
     h.Outline(pal::kInk);
+    // The gaps between the fingers and the thumb's crease.
+    Rgb crease = Lerp(l.skinShade, pal::kInk, 0.3);
+    for (int k = 1; k < 4; ++k) h.VLine(x0 + 3 + 3 * k, fingerTop[k] + 3, top + 14, crease);
+    h.Line(x0 + 4.5, top + 19.0, x0 + 6.5, top + 14.5, crease);
+    for (int k = 0; k < 4; ++k) h.VLine(x0 + 4 + 3 * k, fingerTop[k] + 1, fingerTop[k] + 4, l.skinLight);
+    h.HLine(x0 + 6, x0 + 12, top + 24, l.skinShade);
     p.Blit(h, 0, 0);
   }
 }

@@ -84,7 +84,8 @@ Pic BasePicture(bool first, bool second, bool third) {
   plate.Poly({{home.x - 5, home.y - 4}, {home.x + 5, home.y - 4}, {home.x + 5, home.y}, {home.x, home.y + 4}, {home.x - 5, home.y}}, pal::kWhite);
   plate.Outline(C(90, 90, 100));
   p.Blit(plate, 0, 0);
-  p.Frame(0, 0, w, h, C(120, 110, 90));
+  // A frame light enough for the runners' black names, which start at its edges.
+  p.Frame(0, 0, w, h, C(168, 156, 130));
   return p;
 }
 

@@ -1,0 +1,181 @@
+// The art review tool: draws every screen's texts over the shipped pictures as the game writes
+// them (its fonts, positions and colour ints), prints the weakest contrast of each picture, and
+// writes any shipped picture at full size as the 565 screen shows it.
+//   art_review [--data DIR] [--out DIR] [--zoom N] [--full TEXT]...
+// Mock-ups go to OUT/screens, pictures whose path contains a --full text to OUT/full, at their
+// size or N times it.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "art/text_spots.h"
+#include "generator.h"
+#include "platform/encoding.h"
+#include "platform/backend.h"
+#include "platform/headless/headless.h"
+#include "platform/image.h"
+#include "platform/kit.h"
+
+namespace {
+
+void MakeFolders(const std::string& path) { std::filesystem::create_directories(path); }
+
+std::string Flat(std::string path) {
+  for (char& c : path)
+    if (c == '/') c = '_';
+  return path;
+}
+
+bool SavePng(const std::string& path, const kit::Image& img) {
+  std::vector<std::uint8_t> png;
+  if (!kit::EncodePng(img, false, &png)) return false;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  return static_cast<bool>(out);
+}
+
+// A shipped picture decoded and reduced to the screen's 565 colours; empty when missing.
+kit::Image Shown(const std::string& root, const std::string& relative) {
+  std::vector<std::uint8_t> bytes;
+  kit::Image img;
+  std::ifstream in(root + "/" + relative, std::ios::binary);
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (bytes.empty() || !kit::DecodeImage(bytes.data(), bytes.size(), &img)) return kit::Image{};
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
+    std::uint16_t c = kit::To565(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]);
+    kit::From565(c, &img.rgba[i], &img.rgba[i + 1], &img.rgba[i + 2]);
+    img.rgba[i + 3] = 255;
+  }
+  return img;
+}
+
+kit::Image Zoomed(const kit::Image& src, int n) {
+  if (n == 1) return src;
+  kit::Image out;
+  out.width = src.width * n;
+  out.height = src.height * n;
+  out.rgba.resize(static_cast<std::size_t>(out.width) * out.height * 4);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x)
+      for (int c = 0; c < 4; ++c)
+        out.rgba[(static_cast<std::size_t>(y) * out.width + x) * 4 + c] =
+            src.rgba[(static_cast<std::size_t>(y / n) * src.width + x / n) * 4 + c];
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data = HAKKYU_DATA_DIR_DEFAULT, out = HAKKYU_REVIEW_DIR_DEFAULT;
+  std::vector<std::string> full;
+  int zoom = 1;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    std::string arg = argv[i];
+    if (arg == "--data") {
+      data = argv[i + 1];
+    } else if (arg == "--out") {
+      out = argv[i + 1];
+    } else if (arg == "--zoom") {
+      zoom = std::max(1, std::min(8, std::atoi(argv[i + 1])));
+    } else if (arg == "--full") {
+      full.push_back(argv[i + 1]);
+    } else {
+      std::fprintf(stderr, "usage: %s [--data DIR] [--out DIR] [--zoom N] [--full TEXT]...\n", argv[0]);
+      return 2;
+    }
+  }
+  MakeFolders(out + "/screens");
+  kit::headless::InstallHeadless();
+  kit::SetStoreRoots(data, out + "/.save");
+  if (kit::Start() != 0) {
+    std::fprintf(stderr, "art_review: the kit does not start\n");
+    return 1;
+  }
+  std::map<std::string, bool> keyed;
+  for (const content::InventoryItem& item : content::Inventory()) keyed[item.path] = item.transparent;
+
+  int failures = 0;
+  // One mock-up per screen: its pictures at their places, then every sample text, the rows of
+  // a spot cycling through the colours it can take.
+  std::vector<std::string> screens;
+  for (const content::art::TextSpot& s : content::art::TextSpots())
+    if (std::find(screens.begin(), screens.end(), s.screen) == screens.end()) screens.push_back(s.screen);
+  std::map<std::tuple<int, bool, int>, int> fonts;
+  for (const std::string& screen : screens) {
+    kit::SetBlend(kit::Blend::None, 255);
+    kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0x8410);  // mid grey
+    std::vector<std::string> drawn;
+    int index = 0;
+    for (const content::art::TextSpot& s : content::art::TextSpots()) {
+      if (s.screen != screen) continue;
+      if (std::find(drawn.begin(), drawn.end(), s.picture) == drawn.end()) {
+        drawn.push_back(s.picture);
+        int handle = kit::LoadPicture(kit::Utf8ToCp932(s.picture).c_str());
+        if (handle == kit::kNoHandle) {
+          std::fprintf(stderr, "art_review: %s does not load\n", s.picture.c_str());
+          ++failures;
+        }
+        kit::DrawPicture(s.pictureX, s.pictureY, handle, keyed[s.picture]);
+      }
+      auto key = std::make_tuple(s.size, s.pop, s.thickness);
+      if (!fonts.count(key)) fonts[key] = kit::MakeFont(s.pop ? "HG創英角ﾎﾟｯﾌﾟ体" : nullptr, s.size, s.thickness);
+      for (int r = 0; r < s.rows; ++r) {
+        int colour = s.colours[static_cast<std::size_t>(index + r) % s.colours.size()];
+        kit::DrawText(s.x, s.y + r * s.stepY, s.sample.c_str(), colour, fonts[key]);
+      }
+      ++index;
+    }
+    std::string name = screen;
+    for (char& c : name)
+      if (c == ' ') c = '_';
+    if (!kit::headless::DumpCanvas(out + "/screens/" + name + ".png")) ++failures;
+  }
+
+  // The weakest reading of every picture.
+  std::vector<std::string> pictures;
+  for (const content::art::TextSpot& s : content::art::TextSpots())
+    if (std::find(pictures.begin(), pictures.end(), s.picture) == pictures.end()) pictures.push_back(s.picture);
+  for (const std::string& picture : pictures) {
+    kit::Image shown = Shown(data, picture);
+    if (shown.width == 0) {
+      ++failures;
+      continue;
+    }
+    std::vector<content::art::SpotReading> readings = content::art::MeasureTextSpots(picture, shown);
+    const content::art::SpotReading* worst = nullptr;
+    int below = 0;
+    for (const content::art::SpotReading& r : readings) {
+      if (r.Margin() < 1) ++below;
+      if (!worst || r.Margin() < worst->Margin()) worst = &r;
+    }
+    if (!worst) continue;
+    std::printf("%-40s weakest %.2f:1 (needs %.2f) %s, colour 0x%06X at (%d, %d); %d below\n", picture.c_str(),
+                worst->contrast, worst->needed, worst->spot->screen.c_str(), worst->colour, worst->x, worst->y, below);
+    for (const content::art::SpotReading& r : readings)
+      if (r.Margin() < 1)
+        std::printf("    %.2f:1 < %.2f  %s (%d, %d) colour 0x%06X at (%d, %d)\n", r.contrast, r.needed,
+                    r.spot->screen.c_str(), r.spot->x, r.spot->y, r.colour, r.x, r.y);
+  }
+
+  // Full-size pictures.
+  if (!full.empty()) MakeFolders(out + "/full");
+  for (const content::InventoryItem& item : content::Inventory()) {
+    if (item.kind != content::InventoryItem::Kind::Picture) continue;
+    bool wanted = false;
+    for (const std::string& f : full) wanted = wanted || item.path.find(f) != std::string::npos;
+    if (!wanted) continue;
+    kit::Image img = Zoomed(Shown(data, item.path), zoom);
+    std::string name = Flat(item.path);
+    name = name.substr(0, name.rfind('.')) + ".png";
+    if (img.width == 0 || !SavePng(out + "/full/" + name, img)) ++failures;
+  }
+  kit::Shutdown();
+  return failures == 0 ? 0 : 1;
+}
