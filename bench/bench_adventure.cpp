@@ -11,7 +11,7 @@
 #include "adventure/adventure.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/pictures.h"
+#include "platform/detail/pictures.h"
 
 namespace {
 

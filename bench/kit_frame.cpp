@@ -6,7 +6,7 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
+#include "platform/detail/pictures.h"
 
 namespace {
 

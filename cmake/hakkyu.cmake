@@ -14,11 +14,26 @@ endif()
 # Game text is Shift-JIS inside: sources are UTF-8, string literals become CP932 bytes.
 set(HAKKYU_CHARSET -finput-charset=UTF-8 -fexec-charset=CP932)
 
+# The layering: a library sees its own folder of src/ and, through what it links, the folders to
+# its left (platform < state < match < team < adventure < shell), never the whole of src/. Each
+# folder gets an include root of its own in the build tree that holds only a link to it, so
+# "state/state.h" is found by whoever sees state and a wrong-way include fails to compile.
+# hakkyu_sees(target PUBLIC|PRIVATE|INTERFACE folder...)
+function(hakkyu_sees target scope)
+  foreach(folder ${ARGN})
+    set(root ${CMAKE_BINARY_DIR}/include/${folder})
+    if(NOT IS_SYMLINK ${root}/${folder})
+      file(MAKE_DIRECTORY ${root})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+    target_include_directories(${target} ${scope} ${root})
+  endforeach()
+endfunction()
+
 # Applies the usual flags to a target; FAST builds it optimised and unsanitized whatever the
 # build type (the content generator, which must stay quick in the sanitized test build).
 function(hakkyu_flags target)
   cmake_parse_arguments(ARG "FAST;NOCHARSET" "" "" ${ARGN})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_compile_options(${target} PRIVATE ${HAKKYU_WARNINGS})
   if(NOT ARG_NOCHARSET)
     target_compile_options(${target} PRIVATE ${HAKKYU_CHARSET})
@@ -31,10 +46,14 @@ function(hakkyu_flags target)
   endif()
 endfunction()
 
-# hakkyu_library(name [FAST] SOURCES...): one static library of game code.
+# hakkyu_library(name [FAST] [NOCHARSET] [SEES folder] SOURCES...): one static library of game
+# code; SEES names the folder of src/ it publishes (its own).
 function(hakkyu_library name)
-  cmake_parse_arguments(ARG "FAST;NOCHARSET" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "FAST;NOCHARSET" "SEES" "" ${ARGN})
   add_library(${name} STATIC ${ARG_UNPARSED_ARGUMENTS})
+  if(ARG_SEES)
+    hakkyu_sees(${name} PUBLIC ${ARG_SEES})
+  endif()
   set(opts)
   if(ARG_FAST)
     list(APPEND opts FAST)

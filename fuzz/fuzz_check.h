@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 namespace fuzz {
 

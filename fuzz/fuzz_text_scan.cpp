@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "fuzz_check.h"
-#include "platform/text_scan.h"
+#include "platform/codecs/text_scan.h"
 
 namespace {
 

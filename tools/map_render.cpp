@@ -15,7 +15,7 @@
 #include "adventure/adventure.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
 
 namespace {

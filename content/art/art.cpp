@@ -9,7 +9,7 @@
 
 #include "art.h"
 #include "palette.h"
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 
 namespace content {
 namespace art {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "tile_art.h"
 
 namespace content::maps {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <map>
 
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 
 namespace content::rosters {
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "generator.h"
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 #include "rosters/roster_data.h"
 #include "rosters/roster_source.h"
 

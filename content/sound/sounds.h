@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "sound/render.h"
 #include "sound/score.h"
 

@@ -44,11 +44,11 @@ bool CellBlocked(const GameState& gs, int x, int y);
 // When a person of the map is drawn.
 enum class NpcShown {
   kAlways,
-  kWhileRivalUnmet,     // storyFlags[0] == 0
-  kWhileThugsUnbeaten,  // storyFlags[2] == 0
-  kAttackers,           // storyFlags[4] is 0 or 2
-  kVictim,              // storyFlags[4] is 0, 2 or 3
-  kRescuers,            // storyFlags[4] is 2 or 3
+  kWhileRivalUnmet,     // kFlagRivalMet == 0
+  kWhileThugsUnbeaten,  // kFlagThugsBeaten == 0
+  kAttackers,           // kFlagFactionFight is 0 or 2
+  kVictim,              // kFlagFactionFight is 0, 2 or 3
+  kRescuers,            // kFlagFactionFight is 2 or 3
 };
 
 // One person standing on a map: NPC slot, walking sheet of an actor and its frame, tile, and

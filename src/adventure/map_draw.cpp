@@ -40,7 +40,8 @@ int HeroFrame(const GameState& gs) {
 // Companions walk behind the hero, one or two tiles opposite to his facing.
 void DrawCompanions(const GameState& gs, int frame) {
   const std::int32_t* f = gs.storyFlags;
-  if (!(f[8] == 2 || f[12] == 1 || f[12] == 2)) return;
+  const std::int32_t farMap = f[kFlagFarMap];
+  if (!(f[kFlagFarMap8] == 2 || farMap == 1 || farMap == 2)) return;
   int bx = 0, by = 0;
   switch (gs.facing) {
     case kFacingUp: by = 1; break;
@@ -52,10 +53,10 @@ void DrawCompanions(const GameState& gs, int frame) {
   auto at = [&](int actor, int tiles) {
     DrawFrame(gs, actor, frame, kHeroPixelX + kTileSize * bx * tiles, kHeroPixelY + kTileSize * by * tiles);
   };
-  if (f[12] == 1) {
+  if (farMap == 1) {
     at(15, 2);
     at(1, 1);
-  } else if (f[12] == 2) {
+  } else if (farMap == 2) {
     at(16, 2);
     at(5, 1);
   } else {

@@ -1,5 +1,8 @@
 // Loading a map: its tile sheet, its two grid files, and the story edits of its collision grid.
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <limits>
 
 #include "adventure/adventure.h"
 
@@ -14,70 +17,65 @@ struct Cell {
   int x, y;
 };
 
-void SetCells(GameState& gs, std::initializer_list<Cell> cells, int value) {
-  for (Cell c : cells) gs.collisionLayer[c.y][c.x] = value;
-}
+// The values a flag holds for an edit to apply: low <= flag <= high.
+struct FlagValues {
+  std::int32_t low, high;
+};
+constexpr FlagValues Is(std::int32_t v) { return {v, v}; }
+constexpr FlagValues Between(std::int32_t low, std::int32_t high) { return {low, high}; }
+constexpr FlagValues Below(std::int32_t v) { return {std::numeric_limits<std::int32_t>::min(), v - 1}; }
 
-// The story's changes to the collision grid, made after every load of the map. Some close the
+// One story edit of a map's collision grid: while the flag holds one of the values (on every
+// load for kAlways), the cells are set to `set`.
+struct StoryEdit {
+  int map;
+  int flag;
+  FlagValues values;
+  std::initializer_list<Cell> cells;
+  int set = kBlocked;
+};
+constexpr int kAlways = -1;
+
+// The story's changes to the collision grids, made after every load of the map. Some close the
 // way to places whose story has not come yet (the thugs in front of the bar), some look like
 // guards or gates of stories that no event starts.
+const StoryEdit kStoryEdits[] = {
+    {5, kFlagThugsBeaten, Is(0), {{10, 21}, {11, 21}, {12, 21}, {13, 20}}},
+    {13, kFlagFarMap6, Below(2), {{12, 16}, {12, 19}}},
+    {13, kFlagFarMap6, Is(0), {{42, 24}}},
+    {15, kFlagFarMap6, Is(3), {{21, 45}, {18, 43}, {21, 39}, {23, 29}, {24, 43}, {19, 29}, {21, 26}}},
+    {18, kFlagFarMap8, Is(1), {{19, 3}}},
+    {19, kFlagFarMap8, Is(0), {{24, 37}}},
+    {19, kFlagFarMap8, Is(2), {{54, 22}, {56, 22}}},
+    {21, kFlagFarMap10, Between(1, 2), {{5, 13}, {3, 15}, {7, 15}, {5, 18}}},
+    {24, kFlagFarMap9, Is(1), {{16, 40}, {18, 40}, {17, 37}, {15, 35}, {17, 35}, {19, 35}}},
+    {31, kFlagFarMap10, Is(4), {{36, 29}, {38, 29}, {40, 29}, {42, 29}}},
+    {31, kFlagFarMap14, Is(1), {{44, 28}}},
+    {31, kFlagFarMap15, Is(2), {{3, 67}, {3, 65}, {5, 64}, {7, 64}, {9, 66}}},
+    {35, kAlways, {}, {{25, 5}}},
+    {37, kFlagFarMap, Is(1), {{19, 35}, {21, 35}, {23, 35}, {25, 35}, {20, 30}, {24, 30}, {22, 5}}},
+    {37, kFlagFarMap17, Between(1, 2),
+     {{21, 45}, {25, 45}, {17, 35}, {19, 35}, {21, 35}, {25, 35}, {27, 35}, {20, 30}, {24, 30}, {22, 5},
+      {18, 2}, {19, 2}, {20, 2}, {18, 3}, {19, 3}, {20, 3}, {18, 4}, {19, 4}, {20, 4}, {18, 5}, {19, 5}, {20, 5}}},
+    {40, kFlagFarMap10, Is(3), {{13, 12}, {16, 12}, {13, 15}}},
+    {40, kFlagFarMap9, Is(3), {{12, 12}, {12, 15}}},
+    {41, kAlways, {}, {{14, 16}}},
+    {41, kAlways, {}, {{9, 10}}, 0},
+    {42, kAlways, {}, {{14, 16}}},
+    {42, kAlways, {}, {{9, 10}}, 0},
+};
+
+bool EditApplies(const GameState& gs, const StoryEdit& e) {
+  if (e.map != gs.currentMap) return false;
+  if (e.flag == kAlways) return true;
+  const std::int32_t v = gs.storyFlags[e.flag];
+  return v >= e.values.low && v <= e.values.high;
+}
+
 void ApplyStoryEdits(GameState& gs) {
-  const std::int32_t* f = gs.storyFlags;
-  switch (gs.currentMap) {
-    case 5:
-      if (f[2] == 0) SetCells(gs, {{10, 21}, {11, 21}, {12, 21}, {13, 20}}, kBlocked);
-      break;
-    case 13:
-      if (f[6] < 2) SetCells(gs, {{12, 16}, {12, 19}}, kBlocked);
-      if (f[6] == 0) SetCells(gs, {{42, 24}}, kBlocked);
-      break;
-    case 15:
-      if (f[6] == 3) {
-        SetCells(gs, {{21, 45}, {18, 43}, {21, 39}, {23, 29}, {24, 43}, {19, 29}, {21, 26}}, kBlocked);
-      }
-      break;
-    case 18:
-      if (f[8] == 1) SetCells(gs, {{19, 3}}, kBlocked);
-      break;
-    case 19:
-      if (f[8] == 0) SetCells(gs, {{24, 37}}, kBlocked);
-      if (f[8] == 2) SetCells(gs, {{54, 22}, {56, 22}}, kBlocked);
-      break;
-    case 21:
-      if (f[10] == 1 || f[10] == 2) SetCells(gs, {{5, 13}, {3, 15}, {7, 15}, {5, 18}}, kBlocked);
-      break;
-    case 24:
-      if (f[9] == 1) SetCells(gs, {{16, 40}, {18, 40}, {17, 37}, {15, 35}, {17, 35}, {19, 35}}, kBlocked);
-      break;
-    case 31:
-      if (f[10] == 4) SetCells(gs, {{36, 29}, {38, 29}, {40, 29}, {42, 29}}, kBlocked);
-      if (f[14] == 1) SetCells(gs, {{44, 28}}, kBlocked);
-      if (f[15] == 2) SetCells(gs, {{3, 67}, {3, 65}, {5, 64}, {7, 64}, {9, 66}}, kBlocked);
-      break;
-    case 35:
-      SetCells(gs, {{25, 5}}, kBlocked);
-      break;
-    case 37:
-      if (f[12] == 1) SetCells(gs, {{19, 35}, {21, 35}, {23, 35}, {25, 35}, {20, 30}, {24, 30}, {22, 5}}, kBlocked);
-      if (f[17] == 1 || f[17] == 2) {
-        SetCells(gs, {{21, 45}, {25, 45}, {17, 35}, {19, 35}, {21, 35}, {25, 35}, {27, 35}, {20, 30}, {24, 30}, {22, 5}},
-                 kBlocked);
-        for (int y = 2; y <= 5; ++y) {
-          for (int x = 18; x <= 20; ++x) gs.collisionLayer[y][x] = kBlocked;
-        }
-      }
-      break;
-    case 40:
-      if (f[10] == 3) SetCells(gs, {{13, 12}, {16, 12}, {13, 15}}, kBlocked);
-      if (f[9] == 3) SetCells(gs, {{12, 12}, {12, 15}}, kBlocked);
-      break;
-    case 41:
-    case 42:
-      SetCells(gs, {{14, 16}}, kBlocked);
-      SetCells(gs, {{9, 10}}, 0);
-      break;
-    default:
-      break;
+  for (const StoryEdit& e : kStoryEdits) {
+    if (!EditApplies(gs, e)) continue;
+    for (Cell c : e.cells) gs.collisionLayer[c.y][c.x] = e.set;
   }
 }
 

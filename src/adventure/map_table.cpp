@@ -98,37 +98,22 @@ bool NpcShownNow(const GameState& gs, const MapNpc& npc) {
   const std::int32_t* f = gs.storyFlags;
   switch (npc.shown) {
     case NpcShown::kAlways: return true;
-    case NpcShown::kWhileRivalUnmet: return f[0] == 0;
+    case NpcShown::kWhileRivalUnmet: return f[kFlagRivalMet] == 0;
     // The thugs and the woman they corner leave together once the match is won, and the
     // cells they stood on open at the same moment.
-    case NpcShown::kWhileThugsUnbeaten: return f[2] == 0;
-    case NpcShown::kAttackers: return f[4] == 0 || f[4] == 2;
-    case NpcShown::kVictim: return f[4] == 0 || f[4] == 2 || f[4] == 3;
-    case NpcShown::kRescuers: return f[4] == 2 || f[4] == 3;
+    case NpcShown::kWhileThugsUnbeaten: return f[kFlagThugsBeaten] == 0;
+    case NpcShown::kAttackers: return f[kFlagFactionFight] == 0 || f[kFlagFactionFight] == 2;
+    case NpcShown::kVictim: return f[kFlagFactionFight] == 0 || f[kFlagFactionFight] == 2 || f[kFlagFactionFight] == 3;
+    case NpcShown::kRescuers: return f[kFlagFactionFight] == 2 || f[kFlagFactionFight] == 3;
   }
   return false;
 }
 
 const int* WalkFrames(const GameState& gs, int actor, int* count) {
-  struct Sheet {
-    int actor;
-    const int* frames;
-    int count;
-  };
-  const Sheet sheets[] = {
-      {0, gs.walkActor0, 21},   {1, gs.walkActor1, 21},   {5, gs.walkActor5, 21},
-      {8, gs.walkActor8, 21},   {9, gs.walkActor9, 21},   {19, gs.walkActor19, 21},
-      {2, gs.walkActor2, 12},   {3, gs.walkActor3, 12},   {4, gs.walkActor4, 12},
-      {6, gs.walkActor6, 12},   {7, gs.walkActor7, 12},   {10, gs.walkActor10, 12},
-      {21, gs.walkActor21, 12}, {22, gs.walkActor22, 12}, {23, gs.walkActor23, 12},
-      {40, gs.walkActor40, 12}, {46, gs.walkActor46, 12}, {20, gs.walkActor20, 12},
-      {15, gs.walkActor15, 12}, {16, gs.walkActor16, 12}, {17, gs.walkActor17, 12},
-      {50, gs.walkActor50, 12}, {14, gs.walkActor14, 12}, {38, gs.walkActor38, 12},
-  };
-  for (const Sheet& s : sheets) {
+  for (const auto& s : ActorSheetsOf(gs)) {
     if (s.actor == actor) {
-      if (count) *count = s.count;
-      return s.frames;
+      if (count) *count = s.walkCount;
+      return s.walk;
     }
   }
   if (count) *count = 0;

@@ -5,19 +5,17 @@
 #include <cstring>
 
 #include "match/match.h"
+#include "match/wrapping.h"
 
 #include "platform/banned.h"
 
 namespace {
 
-// Abilities are unsigned, but the engine's arithmetic is signed 32-bit unless a rule says
-// otherwise. These wrap instead of overflowing, so no roster value can make the arithmetic
-// undefined.
-inline std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
-inline std::uint32_t U(std::int32_t v) { return static_cast<std::uint32_t>(v); }
-inline std::int32_t Add(std::int32_t a, std::int32_t b) { return S(U(a) + U(b)); }
-inline std::int32_t Sub(std::int32_t a, std::int32_t b) { return S(U(a) - U(b)); }
-inline std::int32_t Mul(std::int32_t a, std::int32_t b) { return S(U(a) * U(b)); }
+using wrapping::Add;
+using wrapping::Mul;
+using wrapping::S;
+using wrapping::Sub;
+using wrapping::U;
 
 // Who stands where nobody was put: a blank record (no range, no glove, no bat). A missing
 // catcher calls no game (lead 500 is neutral) and has no arm, so nearly every runner who
@@ -614,19 +612,13 @@ bool PinchHit(GameState&, MatchState& m, int k) {
   return true;
 }
 
-int PitcherSlot(const MatchState& m) {
-  int p = 9;
-  for (int k = 0; k <= 9; ++k) {
-    if (m.temporary[k].position == kPitcher) p = k;
-  }
-  return p;
-}
+int PitcherSlot(const GameState& g) { return LineupPitcherSlot(g); }
 
 bool ChangePitcher(GameState& g, MatchState& m, int k) {
   if (m.score.topHalf != 0 || k < 0 || k >= m.benchmuch[0] || m.score.pitcherIndex[0] + 1 >= kPitcherEntries) {
     return false;
   }
-  const int p = PitcherSlot(m);
+  const int p = PitcherSlot(g);
   const int bench = 9 + m.dh[0] + k;
   m.score.pitcherIndex[0] += 1;
   g.usedPitchers[0][m.score.pitcherIndex[0]] = m.temporary[bench];

@@ -144,9 +144,10 @@ void FinishMatch(GameState& g, const MatchState& m);
 // row the bench does not hold.
 bool PinchHit(GameState& g, MatchState& m, int k);
 bool ChangePitcher(GameState& g, MatchState& m, int k);
-// The slot of side 0's pitcher for ChangePitcher: the last of slots 0..9 whose record is a
-// pitcher by position, slot 9 when none is.
-int PitcherSlot(const MatchState& m);
+// The slot of side 0's pitcher for ChangePitcher: the line-up slot coded 1 (the last one), slot 9
+// when none is; the slot the game's pitcher starts from and whose season record he fills. A
+// natural pitcher batting as the DH is never the one taken out.
+int PitcherSlot(const GameState& g);
 
 // ------------------------------------------------------------------ the forms
 
@@ -183,3 +184,52 @@ QuickScore QuickScoreForDifference(std::int32_t d);
 // squad from three players drawn a side, and stores the two run totals. A squad with no
 // players draws nothing and scores 0 - 0.
 QuickScore QuickResult(GameState& g, SquadCode squad);
+
+// ------------------------------------------------------------------ the watched match and its screens
+
+// The watched form on a state the caller keeps: every pitch drawn, the waits for input, the
+// tactics menu and substitutions, the ability card on T, and the result screen at a normal end.
+// kLeftEarly after Escape or the window's close: no runs or end-of-game statistics are stored.
+MatchEnd PlayWatchedMatch(GameState& g, MatchState& m);
+// The watched match: the first squad's game played on screen.
+MatchEnd WatchMatch(GameState& g);
+
+// What the watched match shows for one pitch: its sound, its banners and a picture.
+struct PitchBanner {
+  const char* text;  // CP932
+  int x, y, colour;
+};
+struct PitchShow {
+  int sound = kit::kNoHandle;    // a global sound handle, or none
+  PitchBanner banners[3] = {};   // the first `bannerCount` are drawn in this order
+  int bannerCount = 0;
+  int picture = kit::kNoHandle;  // the direction picture of a single, at (200, 100)
+};
+PitchShow DescribePitch(const PitchReport& r);
+
+// The result screen of a game played to its end: the line score and a detail page per side.
+void ShowMatchResult(GameState& g, const BoxScore& score);
+
+// ------------------------------------------------------------------ the ability card
+
+// The card of one player: team 0 firstSquad[slot] (0..30), team 1 cpuFirstSquad[slot] (0..13).
+// It runs until Backspace (after a 150 ms wait) or the window's close. Any other team or slot
+// returns at once; a slot past its squad's players shows an empty card.
+void DrawAbilityCard(GameState& g, int slot, int team);
+
+// The colour of an ability, a summary value or a pitch level by its band of 500 (colour 0
+// below 0; the top band from 6000 on), and of a velocity by its km/h band.
+int AbilityBandColour(std::int64_t value);
+int VelocityBandColour(std::int64_t kmh);
+
+// What the card shows, computed once when it opens.
+struct AbilityCardView {
+  bool valid = false;          // a team and slot the card can show
+  bool pitcherLayout = false;
+  PlayerRecord player{};       // a copy; an empty record for a slot past the squad
+  std::int32_t summary[6] = {};  // 巧打, パワー, 走塁, 肩, 守備, その他
+  std::int32_t pitchAverage = 0;  // over the repertoire slots with a level
+  int listed = 0;                 // the pitches shown under 変化球: slots whose type is 1..8
+  int listedType[7] = {}, listedLevel[7] = {};
+};
+AbilityCardView MakeAbilityCardView(const GameState& g, int slot, int team);

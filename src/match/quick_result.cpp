@@ -2,18 +2,12 @@
 #include <algorithm>
 
 #include "match/match.h"
+#include "match/wrapping.h"
 
 #include "platform/banned.h"
 
-namespace {
-// 32-bit int sums that wrap instead of overflowing.
-std::int32_t Plus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
-std::int32_t Minus(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
-}
-}  // namespace
+using wrapping::Add;
+using wrapping::Sub;
 
 std::int32_t QuickStrength(const PlayerRecord& p) {
   // Added as 32-bit ints; unsigned addition gives the same bits without overflow.
@@ -72,12 +66,12 @@ QuickScore QuickResult(GameState& g, SquadCode squad) {
     // A slot drawn twice or three times counts once.
     std::int32_t meSum = 0, youSum = 0;
     for (int k = 0; k < count; ++k) {
-      if (k == me[0] || k == me[1] || k == me[2]) meSum = Plus(meSum, QuickStrength(ours[k]));
+      if (k == me[0] || k == me[1] || k == me[2]) meSum = Add(meSum, QuickStrength(ours[k]));
     }
     for (int k = 0; k < kCpuRosterSize; ++k) {
-      if (k == you[0] || k == you[1] || k == you[2]) youSum = Plus(youSum, QuickStrength(theirs[k]));
+      if (k == you[0] || k == you[1] || k == you[2]) youSum = Add(youSum, QuickStrength(theirs[k]));
     }
-    result = QuickScoreForDifference(Minus(meSum, youSum));
+    result = QuickScoreForDifference(Sub(meSum, youSum));
   }
   *ourRuns = result.ours;
   *theirRuns = result.theirs;

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
-#include "platform/canvas.h"
+#include "platform/detail/canvas.h"
 #include "platform/kit.h"
 
 namespace kit::detail {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/canvas.h"
-#include "platform/encoding.h"
+#include "platform/detail/canvas.h"
+#include "platform/detail/encoding.h"
 #include "platform/kit.h"
 
 namespace kit {

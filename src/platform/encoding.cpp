@@ -1,6 +1,6 @@
 // CP932 <-> UTF-8 with iconv: a decoding table built once, and per-character encoding so that a
 // character CP932 lacks is dropped alone.
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 
 #include <iconv.h>
 

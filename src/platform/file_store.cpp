@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
+#include "platform/detail/format.h"
+#include "platform/detail/store.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
-#include "platform/store.h"
 
 namespace kit {
 namespace {
@@ -260,23 +260,14 @@ bool WriteFile(const char* path, const void* data, std::size_t size) {
 
 void TextWriter::Printf(const char* format, ...) {
   char stack[1024];
+  std::string heap;
   va_list ap;
   va_start(ap, format);
-  va_list copy;
-  va_copy(copy, ap);
-  int n = std::vsnprintf(stack, sizeof(stack), format, ap);
+  std::string_view text = detail::FormatV(stack, sizeof(stack), heap, format, ap);
   va_end(ap);
-  std::vector<char> heap;
-  const char* text = stack;
-  if (n >= static_cast<int>(sizeof(stack))) {
-    heap.resize(static_cast<std::size_t>(n) + 1);
-    std::vsnprintf(heap.data(), heap.size(), format, copy);
-    text = heap.data();
-  }
-  va_end(copy);
-  for (int i = 0; i < n; ++i) {
-    if (text[i] == '\n') bytes_.push_back('\r');
-    bytes_.push_back(text[i]);
+  for (char c : text) {
+    if (c == '\n') bytes_.push_back('\r');
+    bytes_.push_back(c);
   }
 }
 

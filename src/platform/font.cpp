@@ -1,5 +1,5 @@
 // Faces and glyphs with FreeType and fontconfig.
-#include "platform/font.h"
+#include "platform/detail/font.h"
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -15,7 +15,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 
 namespace kit::detail {
 namespace {

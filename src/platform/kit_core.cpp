@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/encoding.h"
-#include "platform/font.h"
+#include "platform/detail/encoding.h"
+#include "platform/detail/font.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
-#include "platform/sound_table.h"
+#include "platform/detail/pictures.h"
+#include "platform/detail/sound_table.h"
 
 namespace kit {
 namespace detail {

@@ -6,11 +6,11 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/image.h"
+#include "platform/detail/canvas.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
-#include "platform/store.h"
+#include "platform/detail/pictures.h"
+#include "platform/detail/store.h"
 
 namespace kit::detail {
 namespace {

@@ -4,9 +4,8 @@
 
 #include "platform/backend.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
-#include "platform/sound_table.h"
-#include "platform/store.h"
+#include "platform/detail/sound_table.h"
+#include "platform/detail/store.h"
 
 namespace kit {
 namespace {

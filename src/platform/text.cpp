@@ -1,13 +1,13 @@
 // Fonts and text drawing in cells: the layout walks CP932 text cell by cell, the font layer
 // supplies glyphs, the canvas blends their coverage.
 #include <cstdarg>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "platform/canvas.h"
-#include "platform/encoding.h"
-#include "platform/font.h"
+#include "platform/detail/canvas.h"
+#include "platform/detail/encoding.h"
+#include "platform/detail/font.h"
+#include "platform/detail/format.h"
 #include "platform/kit.h"
 
 namespace kit {
@@ -65,20 +65,12 @@ void DrawText(int x, int y, const char* text, int colour, int font) {
 void DrawTextF(int x, int y, int colour, int font, const char* format, ...) {
   if (format == nullptr) return;
   char small[512];
+  std::string big;
   va_list args;
   va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(small, sizeof(small), format, args);
+  std::string_view text = detail::FormatV(small, sizeof(small), big, format, args);
   va_end(args);
-  if (n >= 0 && static_cast<std::size_t>(n) < sizeof(small)) {
-    DrawText(x, y, small, colour, font);
-  } else if (n >= 0) {
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(big.data(), big.size(), format, again);
-    DrawText(x, y, big.c_str(), colour, font);
-  }
-  va_end(again);
+  if (!text.empty()) DrawText(x, y, text.data(), colour, font);
 }
 
 int TextWidth(const char* text, int font) {

@@ -3,9 +3,8 @@
 #include <memory>
 
 #include "platform/kit.h"
-#include "platform/pictures.h"
-#include "platform/store.h"
-#include "platform/text_scan.h"
+#include "platform/detail/store.h"
+#include "platform/codecs/text_scan.h"
 
 namespace kit {
 namespace {

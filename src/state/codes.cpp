@@ -1,4 +1,4 @@
-// The labels the game shows for its codes, and the one set of global assets.
+// The labels the game shows for its codes.
 #include "state/state.h"
 
 #include "platform/banned.h"
@@ -10,5 +10,3 @@ const char* const kSquadLabels[4] = {"", "一軍", "二軍", "三軍"};
 const char* const kHandLabels[2] = {"右", "左"};
 const char* const kPitchTypeLabels[9] = {"", "スライダー", "カーブ", "フォーク", "シンカー",
                                          "シュート", "ツーシーム", "チェンジアップ", "ナックル"};
-
-GlobalAssets gAssets;

@@ -51,50 +51,17 @@ bool ReadAdventureSave(const std::vector<std::uint8_t>& b, GameState& s) {
   return true;
 }
 
-struct ActorSheets {
-  int actor;
-  int* walk;
-  int walkCount, walkCols, walkRows;
-  int* face;
-  int faceCount, faceCols, faceRows;
-};
-
-// The actors with their frame arrays and cuts, in load order.
+// Every actor's walking frames (32 x 32) and faces (96 x 96); a sheet that cannot be loaded
+// leaves its frames kNoHandle.
 void LoadCharacterSheets(GameState& s) {
-  const ActorSheets sheets[] = {
-      {0, s.walkActor0, 21, 3, 7, s.faceActor0, 16, 4, 4},
-      {1, s.walkActor1, 21, 3, 7, s.faceActor1, 16, 4, 4},
-      {2, s.walkActor2, 12, 3, 4, s.faceActor2, 8, 4, 2},
-      {3, s.walkActor3, 12, 3, 4, s.faceActor3, 8, 4, 2},
-      {4, s.walkActor4, 12, 3, 4, s.faceActor4, 8, 4, 2},
-      {5, s.walkActor5, 21, 3, 7, s.faceActor5, 16, 4, 4},
-      {6, s.walkActor6, 12, 3, 4, s.faceActor6, 8, 4, 2},
-      {7, s.walkActor7, 12, 3, 4, s.faceActor7, 8, 4, 2},
-      {8, s.walkActor8, 21, 3, 4, s.faceActor8, 16, 4, 4},  // the cut fills the first 12
-      {9, s.walkActor9, 21, 3, 4, s.faceActor9, 16, 4, 4},
-      {10, s.walkActor10, 12, 3, 4, s.faceActor10, 8, 4, 2},
-      {21, s.walkActor21, 12, 3, 4, s.faceActor21, 16, 4, 4},
-      {22, s.walkActor22, 12, 3, 4, s.faceActor22, 8, 4, 2},
-      {23, s.walkActor23, 12, 3, 4, s.faceActor23, 8, 4, 2},
-      {40, s.walkActor40, 12, 3, 4, s.faceActor40, 16, 4, 4},
-      {46, s.walkActor46, 12, 3, 4, s.faceActor46, 16, 4, 4},
-      {19, s.walkActor19, 21, 3, 7, s.faceActor19, 16, 4, 4},
-      {20, s.walkActor20, 12, 3, 4, s.faceActor20, 16, 4, 4},
-      {15, s.walkActor15, 12, 3, 4, s.faceActor15, 16, 4, 4},
-      {16, s.walkActor16, 12, 3, 4, s.faceActor16, 16, 4, 4},
-      {17, s.walkActor17, 12, 3, 4, s.faceActor17, 16, 4, 4},
-      {50, s.walkActor50, 12, 3, 4, s.faceActor50, 16, 4, 4},
-      {14, s.walkActor14, 12, 3, 4, s.faceActor14, 16, 4, 4},
-      {38, s.walkActor38, 12, 3, 4, s.faceActor38, 16, 4, 4},
-  };
   char path[128];
-  for (const ActorSheets& a : sheets) {
+  for (const auto& a : ActorSheetsOf(s)) {
     std::fill(a.walk, a.walk + a.walkCount, kit::kNoHandle);
     std::fill(a.face, a.face + a.faceCount, kit::kNoHandle);
     std::snprintf(path, sizeof(path), "./material/ad/キャラ/$Actor%d.png", a.actor);
-    kit::LoadTiles(path, a.walkCount, a.walkCols, a.walkRows, 32, 32, a.walk);
+    kit::LoadTiles(path, a.walkCount, 3, a.walkRows, 32, 32, a.walk);
     std::snprintf(path, sizeof(path), "./material/ad/キャラ/Actor%d.png", a.actor);
-    kit::LoadTiles(path, a.faceCount, a.faceCols, a.faceRows, 96, 96, a.face);
+    kit::LoadTiles(path, a.faceCount, 4, a.faceRows, 96, 96, a.face);
   }
 }
 
@@ -166,19 +133,17 @@ void SetDefaultNameAndMoney(GameState& s) {
 }  // namespace
 
 GameState::GameState() {
-  // Members no step below sets start as zeros (their first writers come later).
+  // Every member starts as zero here, once: the step state, the story flags, the event-seen
+  // flags, the last games' runs, the win and loss counters, the statistics, matchMode (skip)
+  // and the conversion gate keep that value; the steps below set the rest.
   std::memset(static_cast<void*>(this), 0, sizeof(*this));
   std::fill(std::begin(tileHandles), std::end(tileHandles), kit::kNoHandle);
 
-  isMoving = 0;
-  stepCount = 0;
-  std::fill(std::begin(storyFlags), std::end(storyFlags), 0);
   LoadAdventurePictures(*this);
   LoadCutins(*this);
   LoadCharacterSheets(*this);
   SetDefaultNameAndMoney(*this);
   heroNameLength = static_cast<std::int32_t>(std::strlen(heroName));
-  std::fill(std::begin(eventSeen), std::end(eventSeen), 0);
   std::copy(std::begin(kDefaultLineup), std::end(kDefaultLineup), lineupPositions);
 
   std::vector<std::uint8_t> save;
@@ -190,11 +155,7 @@ GameState::GameState() {
   if (!kit::ReadFile(kEventSeenPath, &seen)) kit::ShowMessage("データ.binをオープンできませんでした", kSaveCaption);
 
   LoadAdventureSounds(*this);
-  ourRuns = oppRuns = secondOurRuns = secondOppRuns = thirdOurRuns = thirdOppRuns = 0;
-  firstWins = firstLosses = secondWins = secondLosses = thirdWins = thirdLosses = 0;
-  std::memset(seasonStats, 0, sizeof(seasonStats));
-  matchMode = kMatchSkip;
-  convertEnabled = 0;
+  static_assert(kMatchSkip == 0, "the zeroed state starts in the skip mode");
 }
 
 void StartNewGame(GameState& s) {

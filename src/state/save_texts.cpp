@@ -1,8 +1,9 @@
-// Loading the save texts into GameState, and putting the special players back into their slots.
+// Loading the save texts into GameState.
 #include <cstdio>
 #include <cstring>
 
 #include "state/faces.h"
+#include "state/records.h"
 #include "state/state.h"
 
 #include "platform/banned.h"
@@ -31,15 +32,6 @@ constexpr CpuSquadFile kCpuSquadFiles[3] = {
     {"./material/ad/save/二軍敵.txt", "セーブデータ(二軍敵.txt)の読み込みに失敗しました"},
     {"./material/ad/save/三軍敵.txt", "セーブデータ(三軍敵.txt)の読み込みに失敗しました"},
 };
-
-// The record the line-up editor leaves in a vacated slot: empty texts, every number 0.
-bool IsEmptyRecord(const PlayerRecord& r) { return r.fullName[0] == 0 && r.shortName[0] == 0 && r.pictureCode[0] == 0; }
-
-PlayerRecord EmptyRecord() {
-  PlayerRecord r;
-  std::memset(&r, 0, sizeof(r));
-  return r;
-}
 
 // Fourteen lines into an opponent roster; false after the file's message when it is missing.
 bool LoadCpuSquad(const CpuSquadFile& file, PlayerRecord* roster, PlayerLayout layout, std::int32_t* count) {
@@ -165,98 +157,4 @@ bool LoadSaveTexts(GameState& s) {
 
   PutBackSpecialPlayers(s);
   return true;
-}
-
-void PutBackSpecialPlayers(GameState& s) {
-  const int squadCount = s.firstSquadCount < 0 ? 0
-                         : s.firstSquadCount > kFirstSquadOrdinary ? kFirstSquadOrdinary
-                                                                   : s.firstSquadCount;
-  const int offCount = s.offListCount < 0 ? 0 : s.offListCount > 3 ? 3 : s.offListCount;
-
-  // The regular players waiting in the off list, in the order they were displaced, and the
-  // special players waiting there (the editor can exchange a special player into the off list).
-  PlayerRecord waiting[3];
-  int waitingCount = 0;
-  PlayerRecord offSpecials[3];
-  int offSpecialCount = 0;
-  for (int j = 0; j < 3; ++j) {
-    const PlayerRecord& r = s.offList[j];
-    if (IsSpecialPlayer(r)) {
-      offSpecials[offSpecialCount++] = r;
-    } else if (j < offCount && !IsEmptyRecord(r)) {
-      waiting[waitingCount++] = r;
-    }
-  }
-
-  // Special players in squad slots, in slot order: each slot takes back the next waiting
-  // regular. A slot among the squad's players that has no one to take back is closed up.
-  PlayerRecord found[kFirstSquadOrdinary + 3];
-  int foundCount = 0;
-  bool drop[kFirstSquadOrdinary] = {};
-  int nextWaiting = 0;
-  for (int i = 0; i < kFirstSquadOrdinary; ++i) {
-    PlayerRecord& r = s.firstSquad[i];
-    if (!IsSpecialPlayer(r)) continue;
-    found[foundCount++] = r;
-    if (i >= squadCount) {
-      // A line-up slot past the squad's players (a squad demoted below ten): the special
-      // player returns to his own slot and the place is left empty, as it was before him.
-      r = EmptyRecord();
-      continue;
-    }
-    if (nextWaiting < waitingCount) {
-      r = waiting[nextWaiting++];
-    } else {
-      drop[i] = true;
-    }
-  }
-  for (int j = 0; j < offSpecialCount; ++j) found[foundCount++] = offSpecials[j];
-
-  int kept = 0;
-  for (int i = 0; i < squadCount; ++i) {
-    if (drop[i]) continue;
-    if (kept != i) {
-      s.firstSquad[kept] = s.firstSquad[i];
-      s.seasonStats[kept] = s.seasonStats[i];
-    }
-    ++kept;
-  }
-  for (int i = kept; i < squadCount; ++i) {
-    s.firstSquad[i] = EmptyRecord();
-    std::memset(&s.seasonStats[i], 0, sizeof(s.seasonStats[i]));
-  }
-  s.firstSquadCount = kept;
-
-  // Each special player goes to the first special slot not holding one.
-  int overflow = 0;
-  PlayerRecord left[6];
-  for (int f = 0; f < foundCount; ++f) {
-    int t = kFirstSpecialSlot;
-    while (t < kFirstSquadSlots && IsSpecialPlayer(s.firstSquad[t])) ++t;
-    if (t < kFirstSquadSlots) {
-      s.firstSquad[t] = found[f];
-    } else if (overflow < 3) {
-      // More special players than special slots (only a damaged save can hold that): they
-      // wait in the off list rather than being lost.
-      left[overflow++] = found[f];
-    }
-  }
-
-  // Regular players still waiting rejoin the squad at its end while there is room: the off
-  // list is emptied at the next adventure entry and saved nowhere, so they would be lost there.
-  while (nextWaiting < waitingCount && s.firstSquadCount < kFirstSquadOrdinary) {
-    s.firstSquad[s.firstSquadCount++] = waiting[nextWaiting++];
-  }
-  // The off list keeps only those who could not be placed.
-  int offNow = 0;
-  for (int j = nextWaiting; j < waitingCount && offNow < 3; ++j) s.offList[offNow++] = waiting[j];
-  for (int j = 0; j < overflow && offNow < 3; ++j) s.offList[offNow++] = left[j];
-  for (int j = offNow; j < 3; ++j) s.offList[j] = EmptyRecord();
-  s.offListCount = offNow;
-
-  // Special players brought in from squad slots of a damaged team file raise the count, so the
-  // special view and the adventure save see every one of them.
-  int inSlots = 0;
-  for (int t = kFirstSpecialSlot; t < kFirstSquadSlots; ++t) inSlots += IsSpecialPlayer(s.firstSquad[t]) ? 1 : 0;
-  if (inSlots > s.specialCount) s.specialCount = inSlots;
 }

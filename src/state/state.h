@@ -2,6 +2,7 @@
 // the save texts and the opponent teams.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/kit.h"
@@ -104,6 +105,29 @@ enum PracticeCode : int {
   kPracticeStrength = 13, kPracticePitchDrillFirst = 15, kPracticePitchDrillLast = 22,
   kPracticeAllPitches = 23, kSpecialMark = 255,
 };
+// The story flags the game reads, as indexes into GameState::storyFlags. Each holds 0 until its
+// event sets it; the far-map flags belong to maps no warp reaches and no event sets them.
+enum StoryFlag : int {
+  kFlagRivalMet = 0,         // 0 -> 1: the rival owner has been met
+  kFlagSpecialChosen = 1,    // 0 -> 1: a special player has been chosen
+  kFlagThugsBeaten = 2,      // 0 -> 1: the thugs in front of the bar are beaten
+  kFlagTalkOverheard = 3,    // 0 -> 1: the talk at the bar table has been overheard
+  kFlagFactionFight = 4,     // 0 -> 2 -> 3 -> 1: the faction fight on the western road
+  kFlagFarMap5 = 5,
+  kFlagFarMap6 = 6,
+  kFlagSentOff = 7,          // 0 -> 1: the mother has sent the hero off
+  kFlagFarMap8 = 8,
+  kFlagFarMap9 = 9,
+  kFlagFarMap10 = 10,
+  kFlagFarMap11 = 11,
+  kFlagFarMap = 12,          // the far-map story: companions, the eastern search (needs 2)
+  kFlagFarMap13 = 13,
+  kFlagFarMap14 = 14,
+  kFlagFarMap15 = 15,
+  kFlagFarMap16 = 16,
+  kFlagFarMap17 = 17,
+  kFlagHire = 18,            // 0 -> 1: the poor family's son has been offered a contract
+};
 enum FacingCode : int { kFacingUp = 0, kFacingLeft = 1, kFacingDown = 2, kFacingRight = 3 };
 enum MatchMode : int { kMatchSkip = 0, kMatchWatch = 1, kMatchSuperSkip = 2 };
 
@@ -135,14 +159,14 @@ constexpr int kHeroNameBytes = 18;
 // The whole game while it runs. The entry point owns the one instance; every screen but the
 // title menu works on it in place.
 struct GameState {
-  // 1. Adventure pictures.
+  // ---- adventure pictures
   int imgAdventureBack, imgTeamBack, imgPracticeIcons, imgSurprise, imgSecretary, imgSpeechBox;
   int imgEvent, imgWorldMap, imgTradePartner1, imgTradePartner2, imgTradePartner3, imgThugsCutin;
   int imgPicture1, imgPicture2, imgPicture3, imgPicture4, imgPicture5;
   int imgShade, imgBrainwash, imgHumanWall, imgClear;
   int imgEventListBack, imgEventListButton1, imgEventListButton2;
 
-  // 2. Character sheets: walking frames (32 x 32) and faces (96 x 96) per actor.
+  // ---- character sheets: walking frames (32 x 32) and faces (96 x 96) per actor (ActorSheetsOf)
   int walkActor0[21], walkActor1[21], walkActor5[21], walkActor8[21], walkActor9[21], walkActor19[21];
   int walkActor2[12], walkActor3[12], walkActor4[12], walkActor6[12], walkActor7[12], walkActor10[12];
   int walkActor21[12], walkActor22[12], walkActor23[12], walkActor40[12], walkActor46[12];
@@ -155,16 +179,16 @@ struct GameState {
   int faceActor2[8], faceActor3[8], faceActor4[8], faceActor6[8], faceActor7[8], faceActor10[8];
   int faceActor22[8], faceActor23[8];
 
-  // 3. Cut-ins, one per actor (see the constructor for the actor of each entry).
+  // ---- cut-ins, one per actor (see the constructor for the actor of each entry)
   int cutins[16];
 
-  // 4. Adventure sounds, by the index constants below.
+  // ---- adventure sounds, by the AdventureSound indexes below
   int sounds[20];
 
-  // 5. The current map's tiles.
+  // ---- the current map's tiles
   int tileHandles[kTileCount];
 
-  // 6. Adventure state.
+  // ---- adventure: map, money, story flags (StoryFlag), the hero and the step under way
   std::int32_t currentMap;
   std::int32_t money;  // 万円, signed, no lower bound
   std::int32_t storyFlags[kStoryFlags];
@@ -176,11 +200,11 @@ struct GameState {
   std::int32_t stepDx, stepDy;
   std::int32_t stepCount;
 
-  // 7. Map layers, [row][column].
+  // ---- the current map's layers, [row][column]
   std::int32_t tileLayer[kLayerRows][kLayerColumns];
   std::int32_t collisionLayer[kLayerRows][kLayerColumns];
 
-  // 8. Team state.
+  // ---- team: squad sizes, date, line-up, match mode, the last games' runs
   std::uint8_t facing;
   std::int32_t firstSquadCount, secondSquadCount, thirdSquadCount;
   std::int32_t year, month, day;
@@ -189,7 +213,7 @@ struct GameState {
   std::int32_t ourRuns, oppRuns;
   std::int32_t secondOurRuns, secondOppRuns, thirdOurRuns, thirdOppRuns;
 
-  // 9. Squads and rosters.
+  // ---- the hero's squads and the opponent rosters
   PlayerRecord firstSquad[kFirstSquadSlots];
   PlayerRecord secondSquad[kFarmSquadSlots];
   PlayerRecord thirdSquad[kFarmSquadSlots];
@@ -197,31 +221,31 @@ struct GameState {
   PlayerRecord cpuSecondSquad[kCpuRosterSize];
   PlayerRecord cpuThirdSquad[kCpuRosterSize];
 
-  // 10. Season statistics; record k belongs to firstSquad slot k.
+  // ---- season statistics; record k belongs to firstSquad slot k
   StatsRecord seasonStats[kStatsRecords];
 
-  // 11.
+  // ---- the opponent rosters' sizes
   std::int32_t cpuFirstSquadCount, cpuSecondSquadCount, cpuThirdSquadCount;
 
-  // 12. Pitchers used in the current match: [0] the hero's side, [1] the opponent.
+  // ---- pitchers used in the current match: [0] the hero's side, [1] the opponent
   PlayerRecord usedPitchers[2][19];
 
-  // 13. Off list and special players.
+  // ---- the off list and the special players
   PlayerRecord offList[3];
   std::int32_t specialCount;
   std::int32_t offListCount;
 
-  // 14. Coaches: 0..2 first squad, 3..5 second, 6..8 third (batting, pitching, fielding-running).
+  // ---- coaches: 0..2 first squad, 3..5 second, 6..8 third (batting, pitching, fielding-running)
   CoachRecord coaches[9];
 
-  // 15. Team file header, win and loss counters, hero name.
+  // ---- team file header, win and loss counters, the hero's name
   char teamHeader1[64];
   char teamHeader2[16];
   std::int32_t firstWins, firstLosses, secondWins, secondLosses, thirdWins, thirdLosses;
   char heroName[20];
   std::int32_t heroNameLength;
 
-  // 16. Event-seen flags and the conversion gate.
+  // ---- event-seen flags and the conversion gate
   std::uint8_t eventSeen[kEventCount];
   std::uint8_t convertEnabled;
 
@@ -229,6 +253,47 @@ struct GameState {
   // adventure save (a missing one is reported and the defaults kept).
   GameState();
 };
+
+// The actors that have character sheets, with their frame arrays in `state` (a GameState, const
+// or not) and the sheets' cuts: walking frames three across in walkRows rows, faces four across
+// in faceRows rows. In load order; the one table of actors and their arrays.
+template <class State>
+constexpr auto ActorSheetsOf(State& s) {
+  using Frames = decltype(&s.walkActor0[0]);
+  struct Sheets {
+    int actor;
+    Frames walk;
+    int walkCount, walkRows;
+    Frames face;
+    int faceCount, faceRows;
+  };
+  return std::array<Sheets, 24>{{
+      {0, s.walkActor0, 21, 7, s.faceActor0, 16, 4},
+      {1, s.walkActor1, 21, 7, s.faceActor1, 16, 4},
+      {2, s.walkActor2, 12, 4, s.faceActor2, 8, 2},
+      {3, s.walkActor3, 12, 4, s.faceActor3, 8, 2},
+      {4, s.walkActor4, 12, 4, s.faceActor4, 8, 2},
+      {5, s.walkActor5, 21, 7, s.faceActor5, 16, 4},
+      {6, s.walkActor6, 12, 4, s.faceActor6, 8, 2},
+      {7, s.walkActor7, 12, 4, s.faceActor7, 8, 2},
+      {8, s.walkActor8, 21, 4, s.faceActor8, 16, 4},  // the cut fills the first 12
+      {9, s.walkActor9, 21, 4, s.faceActor9, 16, 4},
+      {10, s.walkActor10, 12, 4, s.faceActor10, 8, 2},
+      {21, s.walkActor21, 12, 4, s.faceActor21, 16, 4},
+      {22, s.walkActor22, 12, 4, s.faceActor22, 8, 2},
+      {23, s.walkActor23, 12, 4, s.faceActor23, 8, 2},
+      {40, s.walkActor40, 12, 4, s.faceActor40, 16, 4},
+      {46, s.walkActor46, 12, 4, s.faceActor46, 16, 4},
+      {19, s.walkActor19, 21, 7, s.faceActor19, 16, 4},
+      {20, s.walkActor20, 12, 4, s.faceActor20, 16, 4},
+      {15, s.walkActor15, 12, 4, s.faceActor15, 16, 4},
+      {16, s.walkActor16, 12, 4, s.faceActor16, 16, 4},
+      {17, s.walkActor17, 12, 4, s.faceActor17, 16, 4},
+      {50, s.walkActor50, 12, 4, s.faceActor50, 16, 4},
+      {14, s.walkActor14, 12, 4, s.faceActor14, 16, 4},
+      {38, s.walkActor38, 12, 4, s.faceActor38, 16, 4},
+  }};
+}
 
 // Indexes into GameState::sounds.
 enum AdventureSound : int {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/image.h"
-#include "platform/pictures.h"
+#include "platform/codecs/image.h"
+#include "platform/detail/pictures.h"
 
 namespace map_fixtures {
 

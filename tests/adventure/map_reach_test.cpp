@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "map_fixtures.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "generator.h"
-#include "platform/image.h"
-#include "platform/mp3_info.h"
+#include "platform/codecs/image.h"
+#include "platform/codecs/mp3_info.h"
 #include "support/test_support.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "generator.h"
-#include "platform/mp3_info.h"
+#include "platform/codecs/mp3_info.h"
 #include "sound/effects.h"
 #include "sound/mp3.h"
 #include "sound/render.h"

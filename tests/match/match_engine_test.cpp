@@ -669,7 +669,7 @@ TEST(Pitchers, ThePlayersSubstitutions) {
   EXPECT_FALSE(ChangePitcher(f.g, f.m, 0));  // only while the opponent bats
 
   f.BottomHalf();
-  EXPECT_EQ(PitcherSlot(f.m), 9);
+  EXPECT_EQ(PitcherSlot(f.g), 9);
   EXPECT_TRUE(ChangePitcher(f.g, f.m, 1));  // bench row 1 is a12
   EXPECT_EQ(f.m.score.pitcherIndex[0], 1);
   EXPECT_STREQ(f.g.usedPitchers[0][1].fullName, "a12");
@@ -681,3 +681,25 @@ TEST(Pitchers, ThePlayersSubstitutions) {
 }
 
 }  // namespace
+
+// The pitcher taken out is the one on the mound (the line-up slot coded 1), also when a natural
+// pitcher bats as the DH and the mound is held by a player of another position.
+TEST(Pitchers, AChangeReplacesThePitcherOnTheMoundNotAPitcherAtDh) {
+  Fixture f;
+  f.g.firstSquad[8].position = kPitcher;   // bats as the DH (code 10)
+  f.g.firstSquad[9].position = kFirstBase; // pitches (code 1)
+  f.Start();
+  f.BottomHalf();
+  EXPECT_EQ(PitcherSlot(f.g), 9);
+  ASSERT_TRUE(ChangePitcher(f.g, f.m, 0));
+  EXPECT_STREQ(f.m.temporary[8].fullName, "a08");
+  EXPECT_STREQ(f.m.temporary[9].fullName, "a10");
+  EXPECT_STREQ(f.g.usedPitchers[0][1].fullName, "a10");
+  // With no slot coded 1 the tenth slot is the mound.
+  int codes[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 3};
+  std::memcpy(f.g.lineupPositions, codes, sizeof codes);
+  EXPECT_EQ(PitcherSlot(f.g), 9);
+  codes[4] = 1;
+  std::memcpy(f.g.lineupPositions, codes, sizeof codes);
+  EXPECT_EQ(PitcherSlot(f.g), 4);
+}

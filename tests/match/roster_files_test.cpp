@@ -10,7 +10,7 @@
 
 #include "generator.h"
 #include "match/roster_loader.h"
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 

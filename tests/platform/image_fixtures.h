@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 namespace image_fixtures {
 

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 #include "image_fixtures.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
-#include "platform/pictures.h"
+#include "platform/detail/pictures.h"
 #include "support/test_support.h"
 
 #include "platform/banned.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 #include "platform/kit.h"
-#include "platform/store.h"
+#include "platform/detail/store.h"
 #include "support/test_support.h"
 
 #include "platform/banned.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/encoding.h"
-#include "platform/font.h"
+#include "platform/detail/encoding.h"
+#include "platform/detail/font.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "support/test_support.h"

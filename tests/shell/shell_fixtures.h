@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "support/test_support.h"
 
 namespace shell_fixtures {

@@ -2,12 +2,13 @@
 // and the new-game reset.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "state/state.h"
 #include "support/test_support.h"
 
@@ -190,7 +191,7 @@ TEST_F(GameStateTest, NewGameResetsOnlyTheAdventureState) {
   WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
   auto s = Construct();
   s->firstSquadCount = 12;
-  std::strcpy(s->firstSquad[0].fullName, "残る選手");
+  std::snprintf(s->firstSquad[0].fullName, sizeof(s->firstSquad[0].fullName), "%s", "残る選手");
   s->year = 2031;
   s->firstWins = 5;
   s->matchMode = kMatchWatch;

@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "save_fixtures.h"
 #include "state/state.h"
 #include "support/test_support.h"
@@ -28,7 +29,7 @@ PlayerRecord Player(const std::string& name, bool special = false) {
   std::memset(&r, 0, sizeof(r));
   std::strncpy(r.fullName, name.c_str(), sizeof(r.fullName) - 1);
   std::strncpy(r.shortName, name.c_str(), sizeof(r.shortName) - 1);
-  std::strcpy(r.pictureCode, "p");
+  std::snprintf(r.pictureCode, sizeof(r.pictureCode), "%s", "p");
   r.practice = special ? kSpecialMark : 0;
   return r;
 }

@@ -2,12 +2,13 @@
 // more, fewer or odder lines than the game writes.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "save_fixtures.h"
 #include "state/state.h"
 #include "support/test_support.h"
@@ -40,7 +41,7 @@ class SaveTextsTest : public ::testing::Test {
 TEST_F(SaveTextsTest, EveryTextFillsItsMembers) {
   SaveSet set;
   set.specials = PlayerLineText("特別壱", 1, 255, "sp1", 1000);
-  std::strcpy(s->offList[1].fullName, "待つ人");
+  std::snprintf(s->offList[1].fullName, sizeof(s->offList[1].fullName), "%s", "待つ人");
   s->offListCount = 2;
   ASSERT_TRUE(Load(set));
   EXPECT_TRUE(Messages().empty());

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/backend.h"
 #include "platform/kit.h"
 
 namespace testing_support {
@@ -50,7 +51,32 @@ HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& save
   kit::SeedRand(1);
 }
 
+HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot,
+                         std::unique_ptr<kit::headless::HeadlessBackend> backend) {
+  backend_ = backend.get();
+  kit::InstallBackend(std::move(backend));
+  kit::SetStoreRoots(shippedRoot, saveRoot);
+  kit::SetWindowed(true);
+  kit::SetScreenMode(1024, 768, 16, 60);
+  kit::Start();
+  kit::SeedRand(1);
+}
+
 HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
+
+bool WatchingBackend::Present(const std::uint16_t* pixels) {
+  if (onPresent) onPresent(Frame() + 1, pixels);
+  return HeadlessBackend::Present(pixels);
+}
+
+bool WatchingBackend::Pump(kit::InputState& input) {
+  const bool open = HeadlessBackend::Pump(input);
+  if (onPump) {
+    onPump(Frame(), input);
+    input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  }
+  return open;
+}
 
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {
   std::vector<std::string> out;

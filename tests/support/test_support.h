@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,27 @@ bool Exists(const std::string& path);
 // UTF-8 text from a u8"" literal (game strings in tests are CP932; logs are UTF-8).
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 
+// A headless backend that lets a test look at every frame as it is presented and change the
+// input at every pump (input that answers to what the game does).
+class WatchingBackend : public kit::headless::HeadlessBackend {
+ public:
+  using HeadlessBackend::HeadlessBackend;
+  // frame: the number this frame gets (1 for the first shown).
+  std::function<void(int frame, const std::uint16_t* pixels)> onPresent;
+  // frame: frames shown so far; input as the script left it, for the callback to change.
+  std::function<void(int frame, kit::InputState& input)> onPump;
+  bool Present(const std::uint16_t* pixels) override;
+  bool Pump(kit::InputState& input) override;
+};
+
 // Installs a headless backend over the given roots, starts the kit (window 1024 x 768) and
 // seeds the generator with 1. The kit is shut down by the destructor.
 class HeadlessKit {
  public:
   explicit HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot,
                        kit::headless::Script script = {});
+  HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot,
+              std::unique_ptr<kit::headless::HeadlessBackend> backend);
   ~HeadlessKit();
   kit::headless::HeadlessBackend& Backend() { return *backend_; }
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
-#include "platform/mp3_info.h"
+#include "platform/codecs/mp3_info.h"
 
 namespace kit::headless {
 

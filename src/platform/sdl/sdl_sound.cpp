@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "platform/mp3_info.h"
+#include "platform/codecs/mp3_info.h"
 
 namespace kit::sdl {
 

@@ -1,5 +1,5 @@
 // MPEG audio frame header walking (MPEG-1/2/2.5, layer III).
-#include "platform/mp3_info.h"
+#include "platform/codecs/mp3_info.h"
 
 namespace kit {
 namespace {

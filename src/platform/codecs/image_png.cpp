@@ -6,7 +6,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 // libpng reports errors by longjmp. Every function below that calls setjmp holds only plain
 // locals and owns nothing with a destructor, so a jump never skips a C++ destructor: the

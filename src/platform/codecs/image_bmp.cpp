@@ -2,7 +2,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 namespace kit {
 namespace {

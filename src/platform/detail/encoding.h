@@ -1,4 +1,5 @@
 // Shift-JIS (CP932) <-> UTF-8 at the edges of the game: file names, glyphs, captions, dialogs.
+// Internal to the kit (the content generator and the tests use it too); game code never converts.
 #pragma once
 
 #include <cstdint>

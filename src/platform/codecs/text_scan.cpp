@@ -1,5 +1,5 @@
 // The text reader's tokenizer and field parsers.
-#include "platform/text_scan.h"
+#include "platform/codecs/text_scan.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <new>
 
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 // libjpeg reports errors through an error manager; ours jumps back to the call that started
 // the work and never exits or prints. Every function below that calls setjmp holds only plain

@@ -2,7 +2,9 @@
 // shipped data. Internal to the kit.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace kit::detail {
 
@@ -14,5 +16,8 @@ std::string NormalizePath(const char* gamePath);
 std::string FindForRead(const std::string& relative);
 // Where a write of the normalized path goes (in the save folder).
 std::string SavePath(const std::string& relative);
+// Reads the whole file a read of the normalized path finds; false when there is none or it
+// cannot be read.
+bool ReadStoreFile(const std::string& relative, std::vector<std::uint8_t>* out);
 
 }  // namespace kit::detail

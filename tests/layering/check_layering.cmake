@@ -1,0 +1,23 @@
+# Builds every layering probe and fails unless each one stops on its missing header.
+# cmake -DBUILD_DIR=... -DPROBES="lib:header;..." -P check_layering.cmake
+set(failures 0)
+foreach(probe ${PROBES})
+  string(REPLACE ":" ";" parts ${probe})
+  list(GET parts 0 lib)
+  list(GET parts 1 header)
+  execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target layering_probe_${lib}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}${err}" "${header}: No such file" found)
+  if(rc EQUAL 0)
+    message("FAIL: ${lib} sees ${header}")
+    math(EXPR failures "${failures} + 1")
+  elseif(found EQUAL -1)
+    message("FAIL: the probe of ${lib} failed for another reason:\n${out}${err}")
+    math(EXPR failures "${failures} + 1")
+  else()
+    message("ok: ${lib} does not see ${header}")
+  endif()
+endforeach()
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} layering probe(s) failed")
+endif()
