@@ -17,10 +17,10 @@
 
 #include "art/text_spots.h"
 #include "generator.h"
-#include "platform/encoding.h"
+#include "platform/detail/encoding.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
 
 namespace {

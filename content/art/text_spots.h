@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "paint.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 
 namespace content::art {
 

@@ -13,7 +13,7 @@
 #include "art/palette.h"
 #include "art/text_spots.h"
 #include "generator.h"
-#include "platform/image.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 
