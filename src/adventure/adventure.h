@@ -1,13 +1,14 @@
-// The adventure mode: the map table, map loading and collision, and the drawing of a map frame.
+// The adventure mode: the map table, map loading and collision, the drawing of a map frame, the
+// frame loop with its warps and event call points, the side menu and the adventure save.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "state/state.h"
 
 // ------------------------------------------------------------------ the map table
 
-constexpr int kMapCount = 44;  // maps are numbered 1..kMapCount
 constexpr int kTileSize = 16;
 
 // One map number: its tile sheet (a file of "./material/ad/map/"), the numbers F of its tile
@@ -30,8 +31,8 @@ const MapInfo* FindMap(int map);
 // applies the story edits of the map. Every cell that the files do not give (beyond the file's
 // rows or columns, a short last row, a token that is not a number) is left empty (tile -1) and
 // blocked (1), so the cells beyond the map never hold an earlier map's values.
-// False when a grid file cannot be opened (the layers then hold what was read so far). A map
-// number outside 1..kMapCount loads nothing and gives true.
+// False when a grid file cannot be opened (the layers then hold what was read so far), and for
+// a map number outside 1..kMapCount, which loads nothing.
 bool LoadMap(GameState& gs);
 
 // Whether the hero may not step onto cell (x, y): true when the collision layer holds 1 there.
@@ -79,3 +80,65 @@ void PlaceMapNpcs(GameState& gs);
 // step's scroll offsets, -12..12 pixels), the people of the map, the hero at screen tile
 // (31, 23) and his companions. Draws only.
 void DrawAdventureMap(const GameState& gs, int scrollX, int scrollY);
+
+// ------------------------------------------------------------------ the adventure loop
+
+// The adventure mode: loads the save texts and the current map, puts the hero on (startX,
+// startY) facing startFacing, and runs the frame loop until Escape, the window's close, the side
+// menu's "終了" or an event's ending (0), or a failed load or save (-1, after its message). Every
+// way out stops the adventure's sounds and keeps the hero's tile and facing as the next start.
+int RunAdventure(GameState& state);
+
+// What one adventure frame keeps between its steps: the key table (read in frames that begin
+// standing still, and refilled by the dialogues of events), the pointer, and the scroll offsets
+// of the step in progress.
+struct AdventureFrame {
+  std::uint8_t key[256] = {};
+  int mouseX = 0, mouseY = 0;
+  int scrollX = 0, scrollY = 0;
+};
+
+// How a frame (or an event, or the side menu) ends: the loop goes on, or the adventure returns
+// 0 or -1.
+enum class AdventureStep { kGoOn, kLeave, kFail };
+
+// Entry without the frame loop: the save texts, the map, the hero's start, the music and the
+// people. False after the entry's message when a load fails or the start lies off the map.
+bool StartAdventure(GameState& state);
+// One frame of the loop, shown at its end: input, step, warps, automatic events, drawing, side
+// menu. A frame that returns kLeave or kFail has stopped the adventure's sounds.
+AdventureStep RunAdventureFrame(GameState& state, AdventureFrame& frame);
+
+// Stops every play of the adventure's twenty sounds: each way out of the adventure does so
+// before anything else it shows or plays, so that the title's music plays alone.
+void StopAdventureSounds(GameState& state);
+
+// The warps between maps, tested in order after the step. A warp that fires plays its sound,
+// moves the hero to its landing, places the people and loads the map, then changes the music.
+// False when the new map cannot be loaded.
+bool ApplyWarps(GameState& state);
+// The music a map plays when the adventure enters it (an index into GameState::sounds).
+int EntryMusic(int map);
+
+// ------------------------------------------------------------------ events
+
+// The talk events, tested in a frame that begins standing still when Z or Enter is down (the
+// arrows of the frame already read, so the facing is the new one); each may run its dialogues
+// in place, refilling frame.key. kLeave (its sounds stopped) when an event ends the adventure.
+AdventureStep RunTalkEvents(GameState& state, AdventureFrame& frame);
+// The automatic events, tested in every frame after the warps; the same contract.
+AdventureStep RunAutomaticEvents(GameState& state, AdventureFrame& frame);
+
+// ------------------------------------------------------------------ side menu and save
+
+// The menu at the right edge, drawn and acted on while the pointer is at x 901..1024: "セーブ",
+// "編成", "特別選手", "スタメン", "ステータス", "終了".
+AdventureStep RunSideMenu(GameState& state, const AdventureFrame& frame);
+// "編成": the first opponent roster reloaded, the special players back in their own slots, the
+// adventure's sounds stopped and the hub's music started, then the team hub. When the hub
+// returns the adventure stays silent until a warp or an event plays music.
+void OpenTeamHub(GameState& state);
+// Writes the adventure save and the special players' file as one set: -1 when both are in
+// place, 0 when the adventure save failed, 1 when the special players' file failed (every old
+// file is then kept).
+int WriteAdventureSave(GameState& state);

@@ -80,12 +80,13 @@ void DrawAdventureMap(const GameState& gs, int scrollX, int scrollY) {
   const int originX = gs.heroX - kHeroColumn;
   const int originY = gs.heroY - kHeroRow;
 
-  // One ring of cells beyond the screen's edges, so a sliding map never shows a gap.
+  // One ring of cells beyond every edge of the screen: a step slides the map up to 12 pixels
+  // either way, and the cells at column 64 and row 48 fill the right and bottom edges then.
   const int rows = kit::kScreenHeight / kTileSize, columns = kit::kScreenWidth / kTileSize;
-  for (int i = -1; i < rows; ++i) {
+  for (int i = -1; i <= rows; ++i) {
     const int y = originY + i;
     if (y < 0 || y >= map->height || y >= kLayerRows) continue;
-    for (int j = -1; j < columns; ++j) {
+    for (int j = -1; j <= columns; ++j) {
       const int x = originX + j;
       if (x < 0 || x >= map->width || x >= kLayerColumns) continue;
       const int t = gs.tileLayer[y][x];

@@ -96,7 +96,7 @@ void ReadGrid(int file, int width, std::int32_t (&layer)[kLayerRows][kLayerColum
 
 bool LoadMap(GameState& gs) {
   const MapInfo* map = FindMap(gs.currentMap);
-  if (map == nullptr) return true;
+  if (map == nullptr) return false;
 
   char path[96];
   std::snprintf(path, sizeof path, "./material/ad/map/%s", map->sheet);

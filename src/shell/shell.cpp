@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "adventure/adventure.h"
 #include "platform/kit.h"
 #include "state/state.h"
 
@@ -11,9 +12,8 @@
 namespace {
 
 // Where the adventure mode runs: after the new-game reset for "はじめから", with the state in
-// memory for "つづきから". The adventure screen is called here (RunAdventure(state)) once it
-// exists; until then the title comes straight back.
-void EnterAdventure(GameState& state) { (void)state; }
+// memory for "つづきから". Its result does not matter here: the title comes back either way.
+void EnterAdventure(GameState& state) { RunAdventure(state); }
 
 }  // namespace
 

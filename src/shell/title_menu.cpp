@@ -46,6 +46,9 @@ int Choose(int selection) {
 int RunTitleMenu() {
   int selection = kTitleNewGame;
   kit::PlaySound(gAssets.bgmOpening, kit::Play::Loop);
+  // A button or Enter still held from the screen that just closed (the catalogue's "戻る" lies
+  // over "はじめから") chooses nothing until it is released.
+  kit::IgnoreHeldInput();
   for (;;) {
     if (kit::ShowFrame() != 0 || kit::PumpMessages() != 0) return -1;
     kit::DrawPicture(0, 0, gAssets.imgMenuBack, false);

@@ -18,39 +18,6 @@ constexpr std::int32_t kDefaultLineup[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
 constexpr char kSaveMissing[] = "data.binをオープンできませんでした";
 constexpr char kSaveCaption[] = "失敗";
 
-// The adventure save: heroX, heroY, facing (one byte), map, money, 19 story flags, the name's
-// length N, N name bytes, 10 line-up codes; little-endian, no padding.
-constexpr std::size_t kNameLengthOffset = 93;
-constexpr std::size_t kNameOffset = 97;
-
-std::int32_t Int32At(const std::vector<std::uint8_t>& b, std::size_t at) {
-  std::uint32_t v = static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-                    static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-  return static_cast<std::int32_t>(v);
-}
-
-// Takes the save's fields into the state, or nothing at all when the file is damaged (shorter
-// than its fields, or a name length outside 0..18).
-bool ReadAdventureSave(const std::vector<std::uint8_t>& b, GameState& s) {
-  if (b.size() < kNameOffset) return false;
-  std::int32_t nameLength = Int32At(b, kNameLengthOffset);
-  if (nameLength < 0 || nameLength > kHeroNameBytes) return false;
-  std::size_t n = static_cast<std::size_t>(nameLength);
-  if (b.size() < kNameOffset + n + 40) return false;
-
-  s.startX = Int32At(b, 0);
-  s.startY = Int32At(b, 4);
-  s.startFacing = b[8];
-  s.currentMap = Int32At(b, 9);
-  s.money = Int32At(b, 13);
-  for (int i = 0; i < kStoryFlags; ++i) s.storyFlags[i] = Int32At(b, 17 + 4 * static_cast<std::size_t>(i));
-  s.heroNameLength = nameLength;
-  std::memcpy(s.heroName, b.data() + kNameOffset, n);
-  s.heroName[n] = 0;
-  for (int i = 0; i < 10; ++i) s.lineupPositions[i] = Int32At(b, kNameOffset + n + 4 * static_cast<std::size_t>(i));
-  return true;
-}
-
 // Every actor's walking frames (32 x 32) and faces (96 x 96); a sheet that cannot be loaded
 // leaves its frames kNoHandle.
 void LoadCharacterSheets(GameState& s) {
@@ -124,6 +91,15 @@ void LoadAdventureSounds(GameState& s) {
   }
 }
 
+// Where a new game begins: map 1, tile (23, 46), facing down. Also what "つづきから" finds when no
+// adventure save could be read.
+void SetNewGameStart(GameState& s) {
+  s.startX = 23;
+  s.startY = 46;
+  s.startFacing = kFacingDown;
+  s.currentMap = 1;
+}
+
 void SetDefaultNameAndMoney(GameState& s) {
   std::memset(s.heroName, 0, sizeof(s.heroName));
   std::memcpy(s.heroName, kDefaultHeroName, sizeof(kDefaultHeroName));
@@ -145,6 +121,7 @@ GameState::GameState() {
   SetDefaultNameAndMoney(*this);
   heroNameLength = static_cast<std::int32_t>(std::strlen(heroName));
   std::copy(std::begin(kDefaultLineup), std::end(kDefaultLineup), lineupPositions);
+  SetNewGameStart(*this);
 
   std::vector<std::uint8_t> save;
   if (!kit::ReadFile(kAdventureSavePath, &save) || !ReadAdventureSave(save, *this)) {
@@ -161,10 +138,7 @@ GameState::GameState() {
 void StartNewGame(GameState& s) {
   std::vector<std::uint8_t> save;
   if (!kit::ReadFile(kAdventureSavePath, &save)) kit::ShowMessage(kSaveMissing, kSaveCaption);
-  s.startX = 23;
-  s.startY = 46;
-  s.startFacing = kFacingDown;
-  s.currentMap = 1;
+  SetNewGameStart(s);
   SetDefaultNameAndMoney(s);
   std::fill(std::begin(s.storyFlags), std::end(s.storyFlags), 0);
   std::copy(std::begin(kDefaultLineup), std::end(kDefaultLineup), s.lineupPositions);

@@ -153,6 +153,7 @@ constexpr int kLayerColumns = 100;
 constexpr int kTileCount = 480;
 constexpr int kEventCount = 15;
 constexpr int kHeroNameBytes = 18;
+constexpr int kMapCount = 44;  // maps are numbered 1..kMapCount
 
 // ------------------------------------------------------------------ the game state
 
@@ -337,6 +338,17 @@ void PutBackSpecialPlayers(GameState& state);
 // also puts the special players back. True after loading or for an index outside 0..17; false,
 // after its message, when the team's file cannot be opened.
 bool LoadOpponentTeam(GameState& state, int teamIndex);
+
+// The adventure save "./material/ad/data.bin", 137 + N bytes for a name of N bytes. Encoding
+// measures heroName (at most 18 bytes) into heroNameLength first. Reading puts the saved tile and
+// facing into startX, startY and startFacing; a damaged save (too short, a name length outside
+// 0..18, a map outside 1..kMapCount, a facing above 3, a tile outside -1..100) changes nothing
+// and gives false.
+std::vector<std::uint8_t> EncodeAdventureSave(GameState& state);
+bool ReadAdventureSave(const std::vector<std::uint8_t>& bytes, GameState& state);
+// The special players' file: the PlayerLine of every special player, first-squad slots 0..30
+// first, then the off list, at most specialCount lines.
+void WriteSpecialPlayers(kit::TextWriter& out, const GameState& state);
 
 // The save-text line layouts. A player line carries 50 fields; the opponent files leave out
 // draftRank (49 fields) and the farm opponent squads also salary and proYears (47).

@@ -1,5 +1,5 @@
 // Team management: the hub with its calendar and day advance, the save of the team files, daily
-// practice and growth, and the coaches view.
+// practice and growth, and the coaches and status views.
 #pragma once
 
 #include <array>
@@ -58,3 +58,6 @@ void ApplyGameExperience(GameState& g, bool firstSquadPlayed = true);
 
 // The coaches of the first and second squads, with the details of the one under the pointer.
 void ShowCoaches(GameState& g);
+
+// The hero's face, name and money, until "戻る" is clicked or the window is closed.
+void ShowStatus(GameState& state);

@@ -144,6 +144,24 @@ TEST_F(MapDraw, ScrollMovesTheMapAndThePeopleButNotTheHero) {
   EXPECT_EQ(Pixel(ax + 16, ay), TileColour(PatternTile(29, 23)));
 }
 
+// A step right or down slides the map up to 12 pixels; the cells past the screen's last column
+// and row fill the right and bottom edges, so no strip of black opens there.
+TEST_F(MapDraw, AStepRightOrDownLeavesNoGapAtTheEdges) {
+  gs->currentMap = 31;  // 80 x 75, no people
+  LayPattern();
+  gs->heroX = 40;
+  gs->heroY = 30;  // the screen's top-left cell is (9, 7); column 64 is cell 73, row 48 cell 55
+  for (int scroll : {-4, -8, -12}) {
+    SCOPED_TRACE(scroll);
+    kit::ClearScreen();
+    DrawAdventureMap(*gs, scroll, 0);
+    for (int y : {0, 200, 767}) EXPECT_EQ(Pixel(1023, y), TileColour(PatternTile(73, 7 + y / 16))) << y;
+    kit::ClearScreen();
+    DrawAdventureMap(*gs, 0, scroll);
+    for (int x : {0, 300, 1023}) EXPECT_EQ(Pixel(x, 767), TileColour(PatternTile(9 + x / 16, 55))) << x;
+  }
+}
+
 // The hero's column follows the step counter (2 -> column 0, 1 -> column 2, else column 1) and
 // his row the facing.
 TEST_F(MapDraw, HeroFramesByFacingAndStep) {

@@ -207,11 +207,11 @@ TEST_F(MapLoad, MissingFilesAndUnknownMaps) {
   EXPECT_TRUE(LoadMap(*gs));
   for (int h : gs->tileHandles) ASSERT_EQ(h, kit::kNoHandle);
 
-  // Map numbers outside the table load nothing and report success.
+  // Map numbers outside the table load nothing and report failure.
   gs->collisionLayer[0][0] = 42;
   for (int map : {0, 45, -3}) {
     gs->currentMap = map;
-    EXPECT_TRUE(LoadMap(*gs));
+    EXPECT_FALSE(LoadMap(*gs));
   }
   EXPECT_EQ(gs->collisionLayer[0][0], 42);
 }

@@ -98,7 +98,9 @@ TEST_F(TitleScenario, TheCatalogueRoundTripRestartsTheTitle) {
   EXPECT_EQ(Px(52, 202), 0x1970);
 }
 
-TEST_F(TitleScenario, NewGameAndContinueComeStraightBackToTheTitle) {
+// These fixtures hold no save texts: both ways into the adventure report the missing team file
+// and come back to the title, which starts over each time.
+TEST_F(TitleScenario, WithoutTheTeamFilesNewGameAndContinueComeBackToTheTitle) {
   Script script;
   script.Move(1, 600, 600);
   script.Press(3, kit::key::kEnter);  // "はじめから"
@@ -112,7 +114,9 @@ TEST_F(TitleScenario, NewGameAndContinueComeStraightBackToTheTitle) {
     if (s == kTitleMusic) loops.push_back(s);
   }
   EXPECT_EQ(loops.size(), 3u);
-  EXPECT_TRUE(r.Messages().empty());
+  const std::string noTeam = U8(u8"失敗だー|セーブデータ(save/主人公チーム.txt)の読み込みに失敗しました");
+  const std::string noEntry = U8(u8"失敗だー2|画像の読み込みに失敗しました2");
+  EXPECT_EQ(r.Messages(), (std::vector<std::string>{noTeam, noEntry, noTeam, noEntry}));
 }
 
 TEST_F(TitleScenario, WithoutSavesStartUpAndNewGameReportThemAndGoOn) {
@@ -124,7 +128,49 @@ TEST_F(TitleScenario, WithoutSavesStartUpAndNewGameReportThemAndGoOn) {
   GameRun r = RunOn(bare.Path(), save.Path(), script);
   EXPECT_EQ(r.result, 0);
   const std::string noSave = U8(u8"失敗|data.binをオープンできませんでした");
-  EXPECT_EQ(r.Messages(), (std::vector<std::string>{noSave, U8(u8"失敗|データ.binをオープンできませんでした"), noSave}));
+  const std::vector<std::string> messages = r.Messages();
+  ASSERT_GE(messages.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(messages.begin(), messages.begin() + 3),
+            (std::vector<std::string>{noSave, U8(u8"失敗|データ.binをオープンできませんでした"), noSave}));
+}
+
+// The catalogue's "戻る" lies over the title's "はじめから", and both act while the button or Enter
+// is held: what closed the catalogue must not start a new game on the title that follows. (These
+// fixtures hold no team files, so an adventure that started would report them.)
+TEST_F(TitleScenario, TheKeyOrClickThatClosedTheCatalogueChoosesNothing) {
+  struct Case {
+    const char* what;
+    void (*input)(Script&);
+  } cases[] = {
+      {"a click held on 戻る", [](Script& s) {
+         s.Click(3, 210, 225);  // "イベント集"
+         s.Move(8, 60, 75);
+         s.Add({10, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+         s.Add({30, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
+       }},
+      {"Enter held on イベント集", [](Script& s) {
+         s.Move(1, 20, 20);  // over the catalogue's "戻る", beside the title's boxes
+         s.Press(2, kit::key::kDown);
+         s.Press(4, kit::key::kDown);
+         s.Hold(6, kit::key::kEnter, 30);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Script script;
+    c.input(script);
+    script.Close(45);
+    GameRun r = RunOn(shipped.Path(), save.Path(), script);
+    EXPECT_EQ(r.result, 0);
+    EXPECT_TRUE(r.Messages().empty());
+    int titles = 0, catalogues = 0;
+    for (const std::string& s : r.Sounds()) {
+      titles += s == kTitleMusic;
+      catalogues += s == "loop " + Sound("harugakita");
+    }
+    EXPECT_EQ(catalogues, 1);
+    EXPECT_EQ(titles, 2);  // the title came back and stayed
+  }
 }
 
 TEST_F(TitleScenario, EveryWayOutEndsWithZero) {

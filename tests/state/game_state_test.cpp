@@ -40,6 +40,12 @@ std::string AdventureSave(const std::string& name, int nameLength = -100) {
   return b;
 }
 
+// The save with `bytes` bytes of the little-endian value put at offset `at`.
+std::string Patched(std::string save, std::size_t at, std::int32_t value, int bytes = 4) {
+  for (int i = 0; i < bytes; ++i) save[at + i] = static_cast<char>((static_cast<std::uint32_t>(value) >> (8 * i)) & 0xFF);
+  return save;
+}
+
 const std::string kSavePath = "material/ad/data.bin";
 const std::string kSeenPath = U8(u8"material/save/データ.bin");
 
@@ -67,8 +73,11 @@ void ExpectDefaults(const GameState& s) {
   const std::int32_t lineup[10] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
   EXPECT_EQ(std::memcmp(s.lineupPositions, lineup, sizeof(lineup)), 0);
   for (int f : s.storyFlags) EXPECT_EQ(f, 0);
-  EXPECT_EQ(s.startX, 0);
-  EXPECT_EQ(s.currentMap, 0);
+  // Where a new game starts, so that "つづきから" without a save has a map to enter.
+  EXPECT_EQ(s.startX, 23);
+  EXPECT_EQ(s.startY, 46);
+  EXPECT_EQ(s.startFacing, kFacingDown);
+  EXPECT_EQ(s.currentMap, 1);
 }
 
 TEST_F(GameStateTest, WithoutSavesTheDefaultsStandAndBothAreReported) {
@@ -125,6 +134,26 @@ TEST_F(GameStateTest, NameLengthsAtTheBoundsAreRead) {
   }
 }
 
+// The extremes a save may hold: the tile one step beside any map, the last map, every facing.
+TEST_F(GameStateTest, SavedFieldsAtTheirBoundsAreRead) {
+  WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
+  const std::string good = AdventureSave("AB");
+  struct Case {
+    std::int32_t x, y, map;
+    std::uint8_t facing;
+  } cases[] = {{-1, 100, 44, 3}, {100, -1, 1, 0}, {0, 0, 28, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.map);
+    WriteFixture(save.Path(), kSavePath, Patched(Patched(Patched(Patched(good, 0, c.x), 4, c.y), 9, c.map), 8, c.facing, 1));
+    auto s = Construct();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(s->startX, c.x);
+    EXPECT_EQ(s->startY, c.y);
+    EXPECT_EQ(s->currentMap, c.map);
+    EXPECT_EQ(s->startFacing, c.facing);
+  }
+}
+
 // A damaged save is reported like a missing one and leaves every default as it was.
 TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
   WriteFixture(save.Path(), kSeenPath, std::string(15, '\0'));
@@ -141,6 +170,13 @@ TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
       {"ends before the name length", good.substr(0, 95)},
       {"ends inside the name", good.substr(0, 100)},
       {"ends inside the line-up codes", good.substr(0, 144)},
+      {"map 0", Patched(good, 9, 0)},
+      {"map 45", Patched(good, 9, 45)},
+      {"facing 4", Patched(good, 8, 4, 1)},
+      {"column -2", Patched(good, 0, -2)},
+      {"row 101", Patched(good, 4, 101)},
+      {"column far out", Patched(good, 0, 0x40000000)},
+      {"row far out", Patched(good, 4, -0x7FFFFFFF)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
