@@ -1,9 +1,10 @@
 // The art review tool: draws every screen's texts over the shipped pictures as the game writes
 // them (its fonts, positions and colour ints), prints the weakest contrast of each picture, and
 // writes any shipped picture at full size as the 565 screen shows it.
-//   art_review [--data DIR] [--out DIR] [--zoom N] [--full TEXT]...
+//   art_review [--data DIR] [--out DIR] [--zoom N] [--full TEXT]... [--grid TEXT]
 // Mock-ups go to OUT/screens, pictures whose path contains a --full text to OUT/full, at their
-// size or N times it.
+// size or N times it, and the first 40 pictures whose path contains the --grid text side by
+// side in OUT/grid.png (a squad's faces as a list shows them, say).
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -75,6 +76,7 @@ kit::Image Zoomed(const kit::Image& src, int n) {
 int main(int argc, char** argv) {
   std::string data = HAKKYU_DATA_DIR_DEFAULT, out = HAKKYU_REVIEW_DIR_DEFAULT;
   std::vector<std::string> full;
+  std::string grid;
   int zoom = 1;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string arg = argv[i];
@@ -84,10 +86,12 @@ int main(int argc, char** argv) {
       out = argv[i + 1];
     } else if (arg == "--zoom") {
       zoom = std::max(1, std::min(8, std::atoi(argv[i + 1])));
+    } else if (arg == "--grid") {
+      grid = argv[i + 1];
     } else if (arg == "--full") {
       full.push_back(argv[i + 1]);
     } else {
-      std::fprintf(stderr, "usage: %s [--data DIR] [--out DIR] [--zoom N] [--full TEXT]...\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--data DIR] [--out DIR] [--zoom N] [--full TEXT]... [--grid TEXT]\n", argv[0]);
       return 2;
     }
   }
@@ -175,6 +179,32 @@ int main(int argc, char** argv) {
     std::string name = Flat(item.path);
     name = name.substr(0, name.rfind('.')) + ".png";
     if (img.width == 0 || !SavePng(out + "/full/" + name, img)) ++failures;
+  }
+  // The grid: ten a row, each picture in a cell of the largest one's size.
+  if (!grid.empty()) {
+    std::vector<kit::Image> cells;
+    for (const content::InventoryItem& item : content::Inventory())
+      if (item.kind == content::InventoryItem::Kind::Picture && item.path.find(grid) != std::string::npos && cells.size() < 40)
+        cells.push_back(Zoomed(Shown(data, item.path), zoom));
+    int cw = 0, ch = 0;
+    for (const kit::Image& c : cells) cw = std::max(cw, c.width), ch = std::max(ch, c.height);
+    if (!cells.empty()) {
+      kit::Image sheet;
+      const int cols = std::min<int>(10, static_cast<int>(cells.size()));
+      const int rows = (static_cast<int>(cells.size()) + cols - 1) / cols;
+      sheet.width = cols * (cw + 4);
+      sheet.height = rows * (ch + 4);
+      sheet.rgba.assign(static_cast<std::size_t>(sheet.width) * sheet.height * 4, 60);
+      for (std::size_t k = 0; k < cells.size(); ++k) {
+        int ox = static_cast<int>(k % cols) * (cw + 4) + 2, oy = static_cast<int>(k / cols) * (ch + 4) + 2;
+        for (int y = 0; y < cells[k].height; ++y)
+          for (int x = 0; x < cells[k].width; ++x)
+            for (int c = 0; c < 4; ++c)
+              sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox + x) * 4 + c] =
+                  cells[k].rgba[(static_cast<std::size_t>(y) * cells[k].width + x) * 4 + c];
+      }
+      if (!SavePng(out + "/grid.png", sheet)) ++failures;
+    }
   }
   kit::Shutdown();
   return failures == 0 ? 0 : 1;

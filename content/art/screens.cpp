@@ -76,8 +76,9 @@ Pic ResultBack() {
     }
     for (int x = 0; x < 1024; ++x) p.Set(x, 2 + static_cast<int>(10 * std::sin(((x / 40) % 13) * 3.14159 / 13)), C(120, 110, 120));
   }
-  Font title{30, true, -1};
-  TextOutlined(p, 200, 50, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
+  // Headings in the plain face at a size where every stroke of the kanji stays open.
+  Font title{34, false, -1};
+  TextOutlined(p, 200, 48, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
   p.Rect(200, 90, 140, 3, C(220, 170, 60));
   // The line-score board: label column 190..370, inning cells of 38 px from 370, total 712..760.
   const int x0 = 186, x1 = 764, top = 122, head = 150, rowH = 26;
@@ -109,10 +110,10 @@ Pic ResultBack() {
 Pic DetailBack() {
   const int w = 1024, h = 720;
   Pic p(w, h, C(252, 252, 246));
-  Font f12{12, false, -1}, f20{20, true, -1};
+  Font f12{12, false, -1}, f20{24, false, -1};  // headings: the plain face keeps 撃 and 績 open
   Rgb headBand = C(214, 226, 244), headText = C(30, 40, 90), zebra = C(240, 244, 252), rule = C(214, 220, 232);
   // Batting: title, heading row above y 60, nine rows of 20 px.
-  Text(p, 45, 8, "打撃成績", f20, C(36, 52, 120));
+  Text(p, 45, 10, "打撃成績", f20, C(36, 52, 120));
   p.Rect(40, 40, 950, 18, headBand);
   const std::pair<int, const char*> bat[] = {{45, "選手"}, {160, "打率"}, {205, "打数"}, {235, "安打"},
                                              {266, "打点"}, {295, "三振"}, {324, "四球"}, {382, "盗塁"}, {440, "本塁"}};
@@ -126,7 +127,7 @@ Pic DetailBack() {
   for (int i = 1; i <= 9; ++i) p.VLine(466 + 52 * i, 40, 237, rule);
   p.VLine(464, 40, 237, C(190, 200, 220));
   // Pitching: title, heading row above y 423, rows of 25 px.
-  Text(p, 70, 376, "投手成績", f20, C(36, 52, 120));
+  Text(p, 70, 374, "投手成績", f20, C(36, 52, 120));
   p.Rect(64, 404, 360, 18, headBand);
   const std::pair<int, const char*> pit[] = {{70, "投手"}, {158, "防御率"}, {213, "回"}, {243, "球数"},
                                              {284, "被安"}, {316, "奪三"}, {346, "与四"}, {380, "失点"}};
@@ -501,8 +502,8 @@ Pic EventListBack() {
     Rgb c = r.Chance(0.5) ? C(244, 186, 204) : C(250, 210, 222);
     p.Ellipse(x, y, 3, 2, c);
   }
-  Font title{30, true, -1};
-  TextOutlined(p, 216, 8, "イベント集", title, C(120, 60, 90), pal::kWhite, 2);
+  Font title{32, false, -1};  // the plain face, like the other headings: 集 stays open
+  TextOutlined(p, 216, 7, "イベント集", title, C(120, 60, 90), pal::kWhite, 2);
   // Six row panels in the middle tone where black titles and the white hovered one read alike.
   for (int r6 = 0; r6 < 6; ++r6) {
     int y = 49 + 92 * r6;

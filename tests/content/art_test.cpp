@@ -325,6 +325,32 @@ TEST(Pictures, PlayerFacesDifferFromOneAnother) {
   }
 }
 
+TEST(Pictures, TwentyFacesOfOneSquadShowTwentyPeople) {
+  // The hero's team as its squad list shows it: one cap, one uniform, twenty picture codes.
+  std::vector<content::FaceRequest> team;
+  for (const content::FaceRequest& r : content::RosterFaces())
+    if (r.pictureCode.rfind("h0", 0) == 0 && team.size() < 20) team.push_back(r);
+  ASSERT_EQ(team.size(), 20u);
+  std::vector<Pic> faces;
+  for (const content::FaceRequest& r : team) {
+    content::art::PlayerLook look{content::art::Hex(r.capRgb), content::art::Hex(r.uniformRgb), r.seed};
+    look.age = r.age;
+    faces.push_back(content::art::PlayerFace(look));
+  }
+  // Any two differ over a good part of the head (hair, ears, brows, shape, skin), not only in
+  // the eyes and mouth of one template.
+  double least = 1;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size(); ++j) {
+      int differ = 0, total = 0;
+      for (int y = 30; y < 80; ++y)
+        for (int x = 22; x < 78; ++x, ++total) differ += faces[i].Get(x, y) == faces[j].Get(x, y) ? 0 : 1;
+      least = std::min(least, static_cast<double>(differ) / total);
+    }
+  std::printf("least difference between two faces of the squad: %.0f %%\n", 100 * least);
+  EXPECT_GE(least, 0.12);  // one template varied in skin, eyes and mouth alone gives about 7 %
+}
+
 TEST(SmallFiles, TheDefaultAdventureSaveStartsANewGameAtHome) {
   std::vector<std::uint8_t> b = content::art::DefaultAdventureSave();
   ASSERT_EQ(b.size(), 145u);
