@@ -1,6 +1,7 @@
 // The art review tool: draws every screen's texts over the shipped pictures as the game writes
-// them (its fonts, positions and colour ints), prints the weakest contrast of each picture, and
-// writes any shipped picture at full size as the 565 screen shows it.
+// them (its fonts, positions and colour ints), reports the weakest contrast of each picture
+// (OUT/contrast.txt; the art tests hold them to their needs), and writes shipped pictures at full
+// size as the 565 screen shows them.
 //   art_review [--data DIR] [--out DIR] [--zoom N] [--full TEXT]... [--grid TEXT]
 // Mock-ups go to OUT/screens, pictures whose path contains a --full text to OUT/full, at their
 // size or N times it, and the first 40 pictures whose path contains the --grid text side by
@@ -142,7 +143,13 @@ int main(int argc, char** argv) {
     if (!kit::headless::DumpCanvas(out + "/screens/" + name + ".png")) ++failures;
   }
 
-  // The weakest reading of every picture.
+  // The weakest reading of every picture, into OUT/contrast.txt.
+  std::string report;
+  auto line = [&report](const char* format, auto... args) {
+    char buf[512];
+    std::snprintf(buf, sizeof buf, format, args...);
+    report += buf;
+  };
   std::vector<std::string> pictures;
   for (const content::art::TextSpot& s : content::art::TextSpots())
     if (std::find(pictures.begin(), pictures.end(), s.picture) == pictures.end()) pictures.push_back(s.picture);
@@ -160,13 +167,15 @@ int main(int argc, char** argv) {
       if (!worst || r.Margin() < worst->Margin()) worst = &r;
     }
     if (!worst) continue;
-    std::printf("%-40s weakest %.2f:1 (needs %.2f) %s, colour 0x%06X at (%d, %d); %d below\n", picture.c_str(),
-                worst->contrast, worst->needed, worst->spot->screen.c_str(), worst->colour, worst->x, worst->y, below);
+    line("%-40s weakest %.2f:1 (needs %.2f) %s, colour 0x%06X at (%d, %d); %d below\n", picture.c_str(),
+         worst->contrast, worst->needed, worst->spot->screen.c_str(), worst->colour, worst->x, worst->y, below);
     for (const content::art::SpotReading& r : readings)
       if (r.Margin() < 1)
-        std::printf("    %.2f:1 < %.2f  %s (%d, %d) colour 0x%06X at (%d, %d)\n", r.contrast, r.needed,
-                    r.spot->screen.c_str(), r.spot->x, r.spot->y, r.colour, r.x, r.y);
+        line("    %.2f:1 < %.2f  %s (%d, %d) colour 0x%06X at (%d, %d)\n", r.contrast, r.needed, r.spot->screen.c_str(),
+             r.spot->x, r.spot->y, r.colour, r.x, r.y);
   }
+
+  if (!(std::ofstream(out + "/contrast.txt", std::ios::binary | std::ios::trunc) << report)) ++failures;
 
   // Full-size pictures.
   if (!full.empty()) MakeFolders(out + "/full");

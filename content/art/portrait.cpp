@@ -132,9 +132,9 @@ Pic BackHair(const Bust& b) {
   const Look& l = b.l;
   Pic p(kP, kP);
   if (l.hairStyle == HairStyle::Bald) {
-    // A rim of hair at the back of the head.
-    p.Ellipse(kCx, 48, b.faceRx + 2.0, 10, l.hair);
-    p.EraseRect(0, 0, kP, 44);
+    // A rim of close-cropped hair round the back of the head, above the ears.
+    p.Ellipse(kCx, 42, b.faceRx + 2.0, 6, l.hair);
+    p.EraseRect(0, 0, kP, 38);
   } else {
     p.Ellipse(kCx, 40, b.faceRx + 5.0, b.craniumRy, l.hair);
   }
@@ -158,14 +158,16 @@ Pic BackHair(const Bust& b) {
       p.Disc(kCx, 15, 10, l.hair);
       break;
     case HairStyle::Spiky:
-      // Tufts of uneven height, all swept a little to the right.
-      for (int i = -3; i <= 3; ++i) {
-        double x = kCx + i * 8.0;
-        double top = 11.0 + std::fabs(i) * 3.0 + ((i + l.fringe) % 3) * 2.0;
-        p.Poly({{x - 6, top + 12}, {x + 3.0, top - 3}, {x + 6, top + 12}}, l.hair);
+      // Tufts of uneven height on the crown, all swept to the right, and at the temples flicks
+      // that fall outward and down (tufts rising at the sides would read as horns).
+      for (int i = 0; i < 4; ++i) {
+        double x = kCx - 13.0 + i * 8.0;
+        const double tops[4] = {15.0, 12.5, 13.5, 16.5};
+        double top = tops[i] + ((i + l.fringe) % 2);
+        p.Poly({{x - 6.5, top + 11}, {x + 6.0, top - 1}, {x + 5.0, top + 11}}, l.hair);
       }
-      p.Poly({{kCx - b.faceRx - 5, 36}, {kCx - b.faceRx - 10, 30}, {kCx - b.faceRx - 4, 26}}, l.hair);
-      p.Poly({{kCx + b.faceRx + 5, 36}, {kCx + b.faceRx + 10, 30}, {kCx + b.faceRx + 4, 26}}, l.hair);
+      for (int s : {-1, 1})
+        p.Poly({{kCx + s * (b.faceRx + 2), 28}, {kCx + s * (b.faceRx + 9), 40}, {kCx + s * (b.faceRx + 3), 40}}, l.hair);
       break;
     case HairStyle::Messy:
       // Short tufts sticking out every way around the crown.
@@ -313,8 +315,11 @@ Pic FrontHair(const Bust& b) {
   const Look& l = b.l;
   Pic p(kP, kP);
   if (l.hairStyle == HairStyle::Bald) {
-    // Sides only.
-    for (int s : {-1, 1}) p.Ellipse(kCx + s * (b.faceRx + 0.5), 46, 2.6, 6, l.hair);
+    // Sides only: short strips above and behind the ears, which stay uncovered below them.
+    for (int s : {-1, 1})
+      p.Poly({{kCx + s * (b.faceRx - 1.0), 37}, {kCx + s * (b.faceRx + 2.5), 38}, {kCx + s * (b.faceRx + 2.0), 44},
+              {kCx + s * (b.faceRx - 0.5), 43}},
+             l.hair);
     p.Outline(pal::kInk);
     return p;
   }
