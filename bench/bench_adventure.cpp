@@ -1,9 +1,13 @@
-// Costs of the adventure's maps: a whole adventure frame (the map around the hero and its
-// people) and a map change (the sheet from the cache, both grids read and edited).
+// Costs of the adventure: the drawing of a map frame (the map around the hero and its people), a
+// map change (the sheet from the cache, both grids read and edited), one whole frame of the loop,
+// a warp, and the resident memory across a thousand warps.
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +15,7 @@
 #include "adventure/adventure.h"
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
+#include "platform/sdl/sdl_backend.h"
 #include "platform/detail/pictures.h"
 
 namespace {
@@ -39,10 +44,28 @@ void LoadPeople(GameState& gs) {
   }
 }
 
+// The hero's walk during the loop's frames: one tile right, one tile left, over and over, with
+// the pointer resting on the side menu's "ステータス" (drawn and hovered, never clicked).
+kit::headless::Script Pacing() {
+  kit::headless::Script script;
+  script.Move(0, 950, 250);
+  for (int f = 0; f < 200000; f += 8) {
+    script.Hold(f, kit::key::kRight, 4);
+    script.Hold(f + 4, kit::key::kLeft, 4);
+  }
+  return script;
+}
+
+// The headless backend, or with HAKKYU_BENCH_SDL set the SDL window and mixer (run under
+// scripts/with-xvfb; no input then, so the hero of the loop's frames stands still).
 struct World {
   std::unique_ptr<GameState> gs;
   World() {
-    kit::headless::InstallHeadless();
+    if (std::getenv("HAKKYU_BENCH_SDL") != nullptr) {
+      kit::InstallBackend(kit::MakeSdlBackend());
+    } else {
+      kit::headless::InstallHeadless(Pacing())->SetFrameLimit(1 << 30);
+    }
     std::string save = std::string(HAKKYU_BUILD_DIR) + "/bench-save";
     ::mkdir(save.c_str(), 0755);
     kit::SetStoreRoots(HAKKYU_DATA_DIR, save);
@@ -95,5 +118,102 @@ void BM_MapChange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MapChange)->Unit(benchmark::kMicrosecond);
+
+// One whole frame of the adventure loop in the second town with its people: keys, the step, the
+// warp tests, the events, the map, the side menu and the show, the hero walking to and fro.
+void BM_AdventureLoopFrame(benchmark::State& state) {
+  GameState& gs = *TheWorld().gs;
+  // Entered once: the runs that follow go on walking in step with the keys.
+  static AdventureFrame frame;
+  static const bool entered = [&] {
+    gs.currentMap = 5;
+    gs.startX = 32;
+    gs.startY = 28;
+    gs.startFacing = kFacingRight;
+    const bool ok = StartAdventure(gs);
+    EnsureTiles(gs);
+    LoadPeople(gs);
+    return ok;
+  }();
+  if (!entered) state.SkipWithError("the adventure cannot start on the shipped data");
+  for (auto _ : state) {
+    if (RunAdventureFrame(gs, frame) != AdventureStep::kGoOn) state.SkipWithError("the loop ended");
+  }
+  if (gs.currentMap != 5 || gs.heroY != 28 || gs.heroX < 32 || gs.heroX > 33) state.SkipWithError("the hero left his way");
+}
+BENCHMARK(BM_AdventureLoopFrame)->Unit(benchmark::kMicrosecond);
+
+// Puts the hero on the bar's door of the second town, or inside the bar on its way out.
+void OnTheBarsDoor(GameState& gs) {
+  if (gs.currentMap == 5) {
+    gs.heroX = 11;
+    gs.heroY = 20;
+  } else {
+    gs.heroX = 28;
+    gs.heroY = 43;
+  }
+}
+
+// A warp between the second town and the bar: the door's sound, the landing, the people of the
+// new map placed and its map loaded.
+void BM_Warp(benchmark::State& state) {
+  GameState& gs = *TheWorld().gs;
+  gs.currentMap = 5;
+  for (auto _ : state) {
+    OnTheBarsDoor(gs);
+    if (!ApplyWarps(gs)) state.SkipWithError("a map of the warp cannot be loaded");
+  }
+  benchmark::DoNotOptimize(gs.npcOffsetX[11]);
+}
+BENCHMARK(BM_Warp)->Unit(benchmark::kMicrosecond);
+
+long ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// A thousand warps in and out of the laboratory (with its music changes), each followed by the
+// four frames of a step as in play: the resident size after the first and after the thousandth.
+// With HAKKYU_BENCH_SDL this also counts the mixer's decoded music.
+void BM_WarpMemory(benchmark::State& state) {
+  GameState& gs = *TheWorld().gs;
+  gs.currentMap = 1;
+
+  auto show = [&](int frames) {
+    for (int f = 0; f < frames; ++f) {
+      kit::PumpMessages();
+      DrawAdventureMap(gs, 0, 0);
+      kit::ShowFrame();
+    }
+  };
+  auto warp = [&] {
+    if (gs.currentMap == 1) {
+      gs.heroX = 55;
+      gs.heroY = 13;
+    } else {
+      gs.heroX = 14;
+      gs.heroY = 25;
+    }
+    gs.isMoving = 0;
+    if (!ApplyWarps(gs)) state.SkipWithError("a map of the warp cannot be loaded");
+    show(4);
+  };
+  for (auto _ : state) {
+    // Each measure a second after its warp, when the music it started plays (the SDL mixer
+    // decodes a piece when it is first played and frees it once nothing plays it).
+    warp();
+    show(60);
+    const long first = ResidentKb();
+    for (int i = 1; i < 1000; ++i) warp();
+    show(60);
+    const long after = ResidentKb();
+    state.counters["rss_first_MB"] = static_cast<double>(first) / 1024;
+    state.counters["rss_after_MB"] = static_cast<double>(after) / 1024;
+    state.counters["growth_MB"] = static_cast<double>(after - first) / 1024;
+  }
+}
+BENCHMARK(BM_WarpMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

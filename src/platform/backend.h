@@ -19,16 +19,28 @@ struct WindowConfig {
   std::string captionUtf8;
 };
 
+// The most wheel steps the input holds either way; a backend adds steps with AddWheelSteps.
+constexpr int kMaxWheelSteps = 1000000;
+
 // The input as the game sees it; the backend writes it during Pump().
 struct InputState {
   std::uint8_t keys[256] = {};  // 1 while down, by scan code
   int mouseX = 0, mouseY = 0;   // client pixels
   int buttons = 0;              // bit 1 left, bit 2 right
-  int wheel = 0;                // steps since the game last read them
+  int wheel = 0;                // steps since the game last read them, within +-kMaxWheelSteps
   bool pointerInside = false;   // pointer within the client area
   int padButtons = 0;           // any joypad button held
   std::vector<std::string> text;  // text typed since the editor last read it (UTF-8)
 };
+
+// Adds wheel steps to the input's count, saturating at +-kMaxWheelSteps (so no run of events,
+// however long, overflows the count).
+inline void AddWheelSteps(InputState& input, long long steps) {
+  long long sum = static_cast<long long>(input.wheel) + steps;
+  if (sum > kMaxWheelSteps) sum = kMaxWheelSteps;
+  if (sum < -kMaxWheelSteps) sum = -kMaxWheelSteps;
+  input.wheel = static_cast<int>(sum);
+}
 
 class Backend {
  public:

@@ -145,10 +145,14 @@ std::uint32_t NowSeconds();
 //
 // Paths are relative CP932 names ("material/...", "./material/...", with / or \). Reads look in
 // the player's save folder first, then in the shipped data; writes go to the save folder through
-// a temporary file that is synced and renamed into place.
+// a temporary file that is synced and renamed into place. A temp that a killed writer left
+// behind is removed by the next write of its file and at start-up. A whole-file read (ReadFile,
+// OpenText, pictures, sounds) takes at most 64 MB: a larger file reads as unreadable.
 
-// Reads the whole file; false when it is missing or unreadable.
+// Reads the whole file; false when it is missing, unreadable or larger than 64 MB.
 bool ReadFile(const char* path, std::vector<std::uint8_t>* out);
+// Whether the file is there and can be opened for reading; nothing of it is read.
+bool CanReadFile(const char* path);
 // Replaces the file with data; false (the previous file left whole) on any failure.
 bool WriteFile(const char* path, const void* data, std::size_t size);
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <new>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -74,19 +75,33 @@ namespace kit {
 
 using namespace detail;
 
+// Memory running out while a picture loads reads as a file that cannot be loaded: the caller
+// shows its message for that, and nothing half-made stays in the tables.
 int LoadPicture(const char* path) {
-  std::string rel = NormalizePath(path);
-  if (rel.empty()) return kNoHandle;
-  auto it = gPictureByPath.find(rel);
-  if (it != gPictureByPath.end()) return it->second;
-  Picture p;
-  if (!LoadPixels(rel, &p)) return kNoHandle;
-  int h = AddPicture(std::move(p));
-  gPictureByPath[rel] = h;
-  return h;
+  try {
+    std::string rel = NormalizePath(path);
+    if (rel.empty()) return kNoHandle;
+    auto it = gPictureByPath.find(rel);
+    if (it != gPictureByPath.end()) return it->second;
+    Picture p;
+    if (!LoadPixels(rel, &p)) return kNoHandle;
+    const std::size_t before = gPictures.size();
+    try {
+      int h = AddPicture(std::move(p));
+      gPictureByPath[rel] = h;
+      return h;
+    } catch (const std::bad_alloc&) {
+      gPictures.resize(before);
+      throw;
+    }
+  } catch (const std::bad_alloc&) {
+    return kNoHandle;
+  }
 }
 
-int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out) {
+namespace {
+
+int CutTiles(const char* path, int count, int cols, int rows, int w, int h, int* out) {
   // Bounds on the cut itself, so no argument can overflow or ask for an absurd allocation.
   if (count < 0 || cols <= 0 || rows <= 0 || w <= 0 || h <= 0 || out == nullptr) return -1;
   if (cols > 4096 || rows > 4096 || w > 4096 || h > 4096) return -1;
@@ -122,6 +137,19 @@ int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int
   }
   std::copy(it->second.begin(), it->second.end(), out);
   return 0;
+}
+
+}  // namespace
+
+int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out) {
+  const std::size_t before = gPictures.size();
+  try {
+    return CutTiles(path, count, cols, rows, w, h, out);
+  } catch (const std::bad_alloc&) {
+    // The tiles cut so far belong to no handle the caller got: drop them.
+    if (gPictures.size() > before) gPictures.resize(before);
+    return -1;
+  }
 }
 
 bool PictureSize(int handle, int* width, int* height) {

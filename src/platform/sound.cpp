@@ -1,4 +1,5 @@
 // Sound handles: loading through the store, playing and stopping through the backend.
+#include <new>
 #include <string>
 #include <vector>
 
@@ -24,13 +25,19 @@ void ReleaseSoundTable() { gSoundIds.clear(); }
 int LoadSound(const char* path, int buffers) {
   Backend* b = CurrentBackend();
   if (!b) return kNoHandle;
-  std::string rel = detail::NormalizePath(path);
-  std::vector<std::uint8_t> bytes;
-  if (rel.empty() || !detail::ReadStoreFile(rel, &bytes)) return kNoHandle;
-  int id = b->LoadSound(bytes, buffers < 1 ? 1 : buffers, rel);
-  if (id < 0) return kNoHandle;
-  gSoundIds.push_back(id);
-  return static_cast<int>(gSoundIds.size());
+  // Memory running out while a sound loads reads as a sound that cannot be loaded.
+  try {
+    std::string rel = detail::NormalizePath(path);
+    std::vector<std::uint8_t> bytes;
+    if (rel.empty() || !detail::ReadStoreFile(rel, &bytes)) return kNoHandle;
+    gSoundIds.reserve(gSoundIds.size() + 1);
+    int id = b->LoadSound(bytes, buffers < 1 ? 1 : buffers, rel);
+    if (id < 0) return kNoHandle;
+    gSoundIds.push_back(id);
+    return static_cast<int>(gSoundIds.size());
+  } catch (const std::bad_alloc&) {
+    return kNoHandle;
+  }
 }
 
 void PlaySound(int handle, Play mode) {

@@ -1,6 +1,7 @@
 // Text files for reading: handles over the store's files and the scanf-like field reader.
 #include <map>
 #include <memory>
+#include <new>
 
 #include "platform/kit.h"
 #include "platform/detail/store.h"
@@ -20,11 +21,17 @@ TextScanner* Find(int file) {
 }  // namespace
 
 int OpenText(const char* path) {
-  std::vector<std::uint8_t> bytes;
-  if (!detail::ReadStoreFile(detail::NormalizePath(path), &bytes)) return 0;
-  int h = gNextText++;
-  gOpen[h] = std::make_unique<TextScanner>(std::move(bytes));
-  return h;
+  // Memory running out while a text opens reads as a file that cannot be opened.
+  try {
+    std::vector<std::uint8_t> bytes;
+    if (!detail::ReadStoreFile(detail::NormalizePath(path), &bytes)) return 0;
+    auto scanner = std::make_unique<TextScanner>(std::move(bytes));
+    int h = gNextText++;
+    gOpen[h] = std::move(scanner);
+    return h;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
 }
 
 void CloseText(int file) { gOpen.erase(file); }

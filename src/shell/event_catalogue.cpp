@@ -1,6 +1,8 @@
 // The event catalogue: the events seen so far, six rows at a time, each explained on hover.
 #include "shell/shell.h"
 
+#include <algorithm>
+
 #include "platform/banned.h"
 
 namespace {
@@ -133,7 +135,8 @@ void RunEventCatalogue(GameState& s) {
       }
     }
 
-    catalogueScroll -= kit::WheelSteps();
+    // The steps are held to the list's range before they move it, so no count overflows.
+    catalogueScroll -= std::clamp(kit::WheelSteps(), -kMaxScroll, kMaxScroll);
     if (catalogueScroll < 0) catalogueScroll = 0;
     if (catalogueScroll > kMaxScroll) catalogueScroll = kMaxScroll;
   }

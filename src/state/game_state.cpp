@@ -128,16 +128,15 @@ GameState::GameState() {
     kit::ShowMessage(kSaveMissing, kSaveCaption);
   }
   // The event-seen file is only checked for; its flags are never read back.
-  std::vector<std::uint8_t> seen;
-  if (!kit::ReadFile(kEventSeenPath, &seen)) kit::ShowMessage("データ.binをオープンできませんでした", kSaveCaption);
+  if (!kit::CanReadFile(kEventSeenPath)) kit::ShowMessage("データ.binをオープンできませんでした", kSaveCaption);
 
   LoadAdventureSounds(*this);
   static_assert(kMatchSkip == 0, "the zeroed state starts in the skip mode");
 }
 
 void StartNewGame(GameState& s) {
-  std::vector<std::uint8_t> save;
-  if (!kit::ReadFile(kAdventureSavePath, &save)) kit::ShowMessage(kSaveMissing, kSaveCaption);
+  // The save is only checked for here; the new game's values replace what it holds.
+  if (!kit::CanReadFile(kAdventureSavePath)) kit::ShowMessage(kSaveMissing, kSaveCaption);
   SetNewGameStart(s);
   SetDefaultNameAndMoney(s);
   std::fill(std::begin(s.storyFlags), std::end(s.storyFlags), 0);

@@ -68,15 +68,14 @@ void PutBackSpecialPlayers(GameState& s) {
 
   // Each special player goes to the first special slot not holding one.
   int overflow = 0;
-  PlayerRecord left[6];
+  PlayerRecord left[kFirstSquadOrdinary + 3];
   for (int f = 0; f < foundCount; ++f) {
     int t = kFirstSpecialSlot;
     while (t < kFirstSquadSlots && IsSpecialPlayer(s.firstSquad[t])) ++t;
     if (t < kFirstSquadSlots) {
       s.firstSquad[t] = found[f];
-    } else if (overflow < 3) {
-      // More special players than special slots (only a damaged save can hold that): they
-      // wait in the off list rather than being lost.
+    } else {
+      // More special players than special slots (only a damaged save can hold that).
       left[overflow++] = found[f];
     }
   }
@@ -86,12 +85,24 @@ void PutBackSpecialPlayers(GameState& s) {
   while (nextWaiting < waitingCount && s.firstSquadCount < kFirstSquadOrdinary) {
     s.firstSquad[s.firstSquadCount++] = waiting[nextWaiting++];
   }
-  // The off list keeps only those who could not be placed.
+  // The off list keeps only those who could not be placed, and the first special players
+  // without a slot.
   int offNow = 0;
   for (int j = nextWaiting; j < waitingCount && offNow < 3; ++j) s.offList[offNow++] = waiting[j];
-  for (int j = 0; j < overflow && offNow < 3; ++j) s.offList[offNow++] = left[j];
+  int unplaced = 0;
+  for (; unplaced < overflow && offNow < 3; ++unplaced) s.offList[offNow++] = left[unplaced];
   for (int j = offNow; j < 3; ++j) s.offList[j] = EmptyRecord();
   s.offListCount = offNow;
+
+  // No player line is ever dropped: special players beyond the slots and the off list (only a
+  // damaged team file holds that many) stay on as ordinary players (general practice) at the
+  // end of the first squad. There is room: the off list takes three, so each one left over came
+  // from a squad slot that was closed up above.
+  for (; unplaced < overflow && s.firstSquadCount < kFirstSquadOrdinary; ++unplaced) {
+    PlayerRecord& r = s.firstSquad[s.firstSquadCount++];
+    r = left[unplaced];
+    r.practice = kPracticeGeneral;
+  }
 
   // Special players brought in from squad slots of a damaged team file raise the count, so the
   // special view and the adventure save see every one of them.

@@ -2,7 +2,6 @@
 // by hand, and the special players' file, its order and its one-token names.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -43,15 +42,7 @@ class AdventureSave : public ::testing::Test {
     }
     return names;
   }
-  static PlayerRecord Special(const char* name) {
-    PlayerRecord r{};
-    std::snprintf(r.fullName, sizeof r.fullName, "%s", name);
-    std::snprintf(r.shortName, sizeof r.shortName, "%s", name);
-    std::snprintf(r.pictureCode, sizeof r.pictureCode, "S0");
-    r.practice = kSpecialMark;
-    r.squad = kFirstSquad;
-    return r;
-  }
+  static PlayerRecord Special(const char* name) { return map_fixtures::TestPlayer(name, kSpecialMark); }
 
   TempDir shipped, save;
   HeadlessKit kit{shipped.Path(), save.Path()};

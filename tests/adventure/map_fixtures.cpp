@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "platform/backend.h"
@@ -10,6 +11,16 @@
 #include "platform/detail/pictures.h"
 
 namespace map_fixtures {
+
+PlayerRecord TestPlayer(const char* name, int practice) {
+  PlayerRecord r{};
+  std::snprintf(r.fullName, sizeof r.fullName, "%s", name);
+  std::snprintf(r.shortName, sizeof r.shortName, "%s", name);
+  std::snprintf(r.pictureCode, sizeof r.pictureCode, "P0");
+  r.squad = kFirstSquad;
+  r.practice = practice;
+  return r;
+}
 
 std::unique_ptr<GameState> MakeState(int map) {
   auto gs = std::make_unique<GameState>();

@@ -31,6 +31,9 @@ std::uint16_t SpriteColour(int actor, int frame);
 void FillTestTiles(GameState& gs);
 void FillTestSprites(GameState& gs);
 
+// A first-squad player of the given name (full and short) and practice code, picture "P0".
+PlayerRecord TestPlayer(const char* name, int practice);
+
 // The canvas pixel at (x, y), 565.
 std::uint16_t Pixel(int x, int y);
 

@@ -4,6 +4,7 @@
 // in every state of the story's edits.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <set>
@@ -23,7 +24,12 @@ struct Cell {
   friend bool operator<(Cell a, Cell b) { return a.y != b.y ? a.y < b.y : a.x < b.x; }
   friend bool operator==(Cell a, Cell b) { return a.x == b.x && a.y == b.y; }
 };
-std::string Str(Cell c) { return "(" + std::to_string(c.x) + "," + std::to_string(c.y) + ")"; }
+// Formatted in a buffer: GCC 12 at -O3 takes "(" + std::to_string(...) for an overlapping copy.
+std::string Str(Cell c) {
+  char text[32];
+  std::snprintf(text, sizeof(text), "(%d,%d)", c.x, c.y);
+  return text;
+}
 
 std::vector<Cell> Row(int x0, int x1, int y) {
   std::vector<Cell> v;

@@ -16,21 +16,13 @@ using testing_support::HeadlessKit;
 using testing_support::TempDir;
 using testing_support::U8;
 
-PlayerRecord Named(const char* name, int practice) {
-  PlayerRecord r{};
-  std::snprintf(r.fullName, sizeof r.fullName, "%s", name);
-  std::snprintf(r.shortName, sizeof r.shortName, "%s", name);
-  std::snprintf(r.pictureCode, sizeof r.pictureCode, "P0");
-  r.squad = kFirstSquad;
-  r.practice = practice;
-  return r;
-}
-
 // The first opponent squad's file: fourteen lines of 49 fields.
 std::string OpponentRoster() {
   std::string text;
   for (int k = 0; k < 14; ++k) {
-    text += "Opp" + std::to_string(k) + " P0 Opp";
+    char name[32];
+    std::snprintf(name, sizeof name, "Opp%d P0 Opp", k);
+    text += name;
     for (int field = 4; field <= 49; ++field) text += " 100";
     text += "\r\n";
   }
@@ -47,12 +39,16 @@ TEST(SideMenu, TheHubGetsTheSpecialPlayersBackWhetherOrNotTheRosterLoads) {
     HeadlessKit kitOn(shipped.Path(), save.Path(), closed);
     auto gs = map_fixtures::MakeState(1);
     gs->firstSquadCount = 10;
-    for (int i = 0; i < 10; ++i) gs->firstSquad[i] = Named(("R" + std::to_string(i)).c_str(), kPracticeGeneral);
+    for (int i = 0; i < 10; ++i) {
+      char name[8];
+      std::snprintf(name, sizeof name, "R%d", i);
+      gs->firstSquad[i] = map_fixtures::TestPlayer(name, kPracticeGeneral);
+    }
     for (int i = 10; i < kFirstSquadSlots; ++i) gs->firstSquad[i] = PlayerRecord{};
     for (PlayerRecord& r : gs->offList) r = PlayerRecord{};
     // The special player stands in line-up slot 3; the regular he displaced waits off the list.
     gs->offList[0] = gs->firstSquad[3];
-    gs->firstSquad[3] = Named("S", kSpecialMark);
+    gs->firstSquad[3] = map_fixtures::TestPlayer("S", kSpecialMark);
     gs->offListCount = 1;
     gs->specialCount = 1;
 

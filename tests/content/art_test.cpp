@@ -370,7 +370,7 @@ TEST(SmallFiles, TheDefaultAdventureSaveStartsANewGameAtHome) {
 }
 
 TEST(GlobalPictures, AllTwentyFiveLoadInTheGameOrderThroughTheKit) {
-  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg")) GTEST_SKIP() << "no shipped data";
+  ASSERT_TRUE(testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg")) << "no shipped data";
   testing_support::TempDir save;
   testing_support::HeadlessKit kit(testing_support::ShippedData(), save.Path());
   const char* paths[] = {

@@ -41,7 +41,8 @@ bool NearBlack(const std::uint8_t* p) {
 class ShippedTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(ShippedData() + "/material")) GTEST_SKIP() << "no shipped data generated";
+    // The build generates the data before this test: its absence is a failure.
+    ASSERT_TRUE(std::filesystem::exists(ShippedData() + "/material")) << "no shipped data generated";
   }
 };
 

@@ -366,6 +366,37 @@ void PatchChunk(Bytes* png, const char* type, std::size_t offset, std::uint32_t 
   FAIL() << "no chunk " << type;
 }
 
+// A whole, well-formed 1-bit grey PNG of w x h blank pixels, its data deflated for real, padded
+// with a private chunk to about padTo bytes: small on disk, huge once decoded.
+Bytes BlankBitmapPng(std::uint32_t w, std::uint32_t h, std::size_t padTo) {
+  Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  auto chunk = [&](const char* type, const Bytes& data) {
+    const auto len = static_cast<std::uint32_t>(data.size());
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(len >> (24 - 8 * k)));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    const auto crc = static_cast<std::uint32_t>(crc32(0, &out[start], static_cast<uInt>(data.size() + 4)));
+    for (int k = 0; k < 4; ++k) out.push_back(static_cast<std::uint8_t>(crc >> (24 - 8 * k)));
+  };
+  Bytes ihdr(13, 0);
+  for (int k = 0; k < 4; ++k) {
+    ihdr[k] = static_cast<std::uint8_t>(w >> (24 - 8 * k));
+    ihdr[4 + k] = static_cast<std::uint8_t>(h >> (24 - 8 * k));
+  }
+  ihdr[8] = 1;  // depth 1, grey, no interlace
+  chunk("IHDR", ihdr);
+  const Bytes raw(static_cast<std::size_t>(h) * (1 + (w + 7) / 8), 0);
+  uLongf packed = compressBound(static_cast<uLong>(raw.size()));
+  Bytes idat(packed);
+  EXPECT_EQ(compress2(idat.data(), &packed, raw.data(), static_cast<uLong>(raw.size()), 9), Z_OK);
+  idat.resize(packed);
+  if (out.size() + idat.size() + 36 < padTo) chunk("prVt", Bytes(padTo - out.size() - idat.size() - 36, 0));
+  chunk("IDAT", idat);
+  chunk("IEND", {});
+  return out;
+}
+
 TEST(Decoders, HeadersPastTheSideLimitOrPromisingMoreThanTheDataAreRefusedBeforeAllocating) {
   Bytes png;
   ASSERT_TRUE(kit::EncodePng(image_fixtures::Pattern(4, 4, true), true, &png));
@@ -396,7 +427,11 @@ TEST(Decoders, HeadersPastTheSideLimitOrPromisingMoreThanTheDataAreRefusedBefore
   };
   cases.push_back({"png wider than the limit", pngWith(kit::kMaxImageSide + 1, 4)});
   cases.push_back({"png taller than the limit", pngWith(4, kit::kMaxImageSide + 1)});
-  cases.push_back({"png promising 8192 x 8192 from a few bytes", pngWith(kit::kMaxImageSide, kit::kMaxImageSide)});
+  cases.push_back({"png promising the largest picture from a few bytes", pngWith(kit::kMaxImageSide, kit::kMaxImageSide)});
+  // Within the deflate bound, but 256 M pixels once decoded (a picture past 16 M pixels).
+  cases.push_back({"whole 65 KB png of 16384 x 16384", BlankBitmapPng(16384, 16384, 65 << 10)});
+  cases.push_back({"whole 65 KB png of 8192 x 8192", BlankBitmapPng(8192, 8192, 65 << 10)});
+  cases.push_back({"whole png one pixel wider than the limit", BlankBitmapPng(kit::kMaxImageSide + 1, 1, 0)});
   {
     // A text chunk after the header claiming 941 MB, cut off after a few bytes.
     Bytes b = png;
@@ -416,7 +451,8 @@ TEST(Decoders, HeadersPastTheSideLimitOrPromisingMoreThanTheDataAreRefusedBefore
     b[at + 6] = b[at + 8] = 0;
     cases.push_back({"progressive jpeg promising 4096 x 4096 from a few bytes", b});
   }
-  cases.push_back({"jpeg promising 8192 x 8192 from a few bytes", jpegWith(kit::kMaxImageSide, kit::kMaxImageSide)});
+  cases.push_back({"jpeg promising the largest picture from a few bytes", jpegWith(kit::kMaxImageSide, kit::kMaxImageSide)});
+  cases.push_back({"jpeg of 8192 x 8192", jpegWith(8192, 8192)});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Image got;
@@ -506,7 +542,7 @@ TEST(Encoders, RefuseEmptyOrInconsistentPictures) {
   bad.rgba.pop_back();
   Image empty;
   Image tooWide;
-  tooWide.width = kit::kMaxImageSide + 1;
+  tooWide.width = kit::kMaxEncodeSide + 1;
   tooWide.height = 1;
   tooWide.rgba.resize(static_cast<std::size_t>(tooWide.width) * 4);
   for (const Image* img : {&bad, &empty, &tooWide}) {

@@ -1,6 +1,7 @@
 // The neutral kit: colour reading, pictures on the canvas, shapes, blend, input rules, chance.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -184,6 +185,25 @@ TEST(KitInput, HeldInputIgnoredUntilReleased) {
     EXPECT_EQ(kit::KeyDown(kit::key::kEnter), want[frame].enter) << "frame " << frame;
     EXPECT_EQ(keys[kit::key::kEnter] == 1, want[frame].enter) << "frame " << frame;
     EXPECT_EQ(kit::AnyInput(), want[frame].button || want[frame].enter) << "frame " << frame;
+    ASSERT_EQ(kit::ShowFrame(), 0);
+  }
+}
+
+// However many steps arrive between two reads, the count saturates at +-1,000,000; a script's
+// count past an int arrives as the most an event carries.
+TEST(KitInput, WheelCountSaturates) {
+  kit::headless::Script script;
+  std::string error;
+  ASSERT_TRUE(kit::headless::Script::Parse("1 wheel 2147483648\n1 wheel 2147483647\n2 wheel -2147483648\n"
+                                           "2 wheel -2147483648\n2 wheel -5\n3 wheel 999999\n3 wheel 2\n",
+                                           &script, &error))
+      << error;
+  TempDir dir;
+  HeadlessKit on(dir.Path(), dir.Path(), script);
+  const int want[] = {0, 1000000, -1000000, 1000000};
+  for (int frame = 0; frame <= 3; ++frame) {
+    ASSERT_EQ(kit::PumpMessages(), 0);
+    EXPECT_EQ(kit::WheelSteps(), want[frame]) << "frame " << frame;
     ASSERT_EQ(kit::ShowFrame(), 0);
   }
 }

@@ -5,6 +5,7 @@
 #include <lame/lame.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -89,7 +90,9 @@ class SdlSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) GTEST_SKIP() << "no X display: run this test under scripts/with-xvfb";
+    // The build requires Xvfb and ctest runs this test under scripts/with-xvfb: no display is a
+    // failure, not a skip.
+    ASSERT_TRUE(display && *display) << "no X display: run this test under scripts/with-xvfb";
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
 };
@@ -245,6 +248,19 @@ TEST_F(SdlSmoke, ButtonsWheelAndTextInput) {
   wheel(1, true);  // a "natural scrolling" pad: its steps count the other way
   ASSERT_TRUE(backend->Pump(input));
   EXPECT_EQ(input.wheel, 0);
+  // Counts past anything a wheel sends saturate, whichever way they are flipped.
+  wheel(INT_MAX, false);
+  wheel(INT_MAX, false);
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.wheel, kit::kMaxWheelSteps);
+  wheel(INT_MIN, true);
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.wheel, kit::kMaxWheelSteps);
+  wheel(INT_MIN, false);
+  wheel(INT_MIN, false);
+  ASSERT_TRUE(backend->Pump(input));
+  EXPECT_EQ(input.wheel, -kit::kMaxWheelSteps);
+  input.wheel = 0;
 
   auto type = [](const std::string& utf8) {
     SDL_Event e{};
@@ -476,7 +492,8 @@ TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
   std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました")); });
   backend->MessageBox(U8(u8"セーブ完了"), U8(u8"セーブ完了しました"));
   player.join();
-  if (!pressed) GTEST_SKIP() << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
+  // scripts/setup installs the X core fonts the box needs: a box that never showed is a failure.
+  ASSERT_TRUE(pressed) << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
   EXPECT_EQ(input.keys[kit::key::kEnter], 0);
 
   std::atomic<bool> done{false};

@@ -2,19 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/detail/encoding.h"
-#include "platform/kit.h"
 #include "platform/detail/store.h"
+#include "platform/kit.h"
 #include "support/test_support.h"
 
 #include "platform/banned.h"
@@ -162,6 +165,135 @@ TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
   for (int i = 0; i < 3; ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + paths[i]), "new");
   EXPECT_EQ(ReadFixture(save.Path() + "/material/ad/save/d.txt"), "fresh");
   EXPECT_EQ(FilesUnder(save.Path()).size(), 4u);
+}
+
+// Temps and backup links beside the files, by name (".NAME.tmpPID_N").
+std::vector<std::string> TempsUnder(const std::string& root) {
+  std::vector<std::string> temps;
+  for (const std::string& f : FilesUnder(root)) {
+    if (std::filesystem::path(f).filename().string().find(".tmp") != std::string::npos) temps.push_back(f);
+  }
+  return temps;
+}
+
+// True when the file is one whole version as the killed writer wrote them: kVersionBytes
+// copies of one byte.
+constexpr std::size_t kVersionBytes = 64 << 10;
+bool WholeVersion(const std::string& bytes) {
+  return bytes.size() == kVersionBytes && bytes == std::string(kVersionBytes, bytes[0]);
+}
+
+// The store_writer program (beside this test) killed at random moments, a few hundred times,
+// while it writes a single file and a set of two: each file is always one whole version, and no
+// temp or backup link it left outlives the next write of its file.
+TEST_F(StoreTest, AKilledWriterLeavesWholeFilesAndNoTempOutlivesTheNextWrite) {
+  // In memory where the machine has it: the renames are the same, the syncs cost nothing.
+  TempDir folder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
+  kit::SetStoreRoots(shipped.Path(), folder.Path());
+  const std::string& root = folder.Path();
+  const char* single = "material/ad/data.bin";
+  const char* pair[] = {"material/ad/save/a.txt", "material/ad/save/b.txt"};
+
+  std::uint32_t chance = 12345;
+  auto next = [&chance] { return (chance = chance * 1103515245u + 12345u) >> 8; };
+  int killsLeavingTemps = 0;
+  const int kKills = 300;
+  for (int round = 0; round < kKills; ++round) {
+    SCOPED_TRACE(round);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    // Spawned, not forked: a copy of this large sanitized process would cost more than the test.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ready[1], 1);
+    posix_spawn_file_actions_addclose(&actions, ready[0]);
+    std::string program = HAKKYU_STORE_WRITER;
+    char* args[] = {program.data(), const_cast<char*>(root.c_str()), nullptr};
+    pid_t child = 0;
+    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    char r = 0;
+    ASSERT_EQ(read(ready[0], &r, 1), 1);
+    close(ready[0]);
+    usleep(next() % 3000);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    ASSERT_TRUE(WholeVersion(ReadFixture(root + "/" + single)));
+    for (const char* p : pair) ASSERT_TRUE(WholeVersion(ReadFixture(root + "/" + p)));
+    if (!TempsUnder(root).empty()) ++killsLeavingTemps;
+
+    // The next write of each file clears what the killed writer left beside it.
+    const std::string bytes(kVersionBytes, static_cast<char>('a' + round % 20));
+    ASSERT_TRUE(kit::WriteFile(single, bytes.data(), bytes.size()));
+    std::vector<kit::FileWrite> both = {{pair[0], bytes.data(), bytes.size()}, {pair[1], bytes.data(), bytes.size()}};
+    ASSERT_EQ(kit::WriteFileSet(both), -1);
+    ASSERT_EQ(TempsUnder(root), std::vector<std::string>{});
+  }
+  // Killed mid-write often enough, or the test shows nothing.
+  EXPECT_GT(killsLeavingTemps, kKills / 4);
+  std::printf("%d of %d kills left a temp or backup behind; none outlived the next write\n", killsLeavingTemps,
+              kKills);
+}
+
+// At start-up the save folder loses every temp whose writer is gone (another process that no
+// longer runs, or this pid when it is not writing it), in every folder; a live writer's temp and
+// names that are no temps stay.
+TEST_F(StoreTest, StartUpSweepsTheTempsOfWritersThatAreGone) {
+  pid_t dead = fork();
+  ASSERT_GE(dead, 0);
+  if (dead == 0) _exit(0);
+  waitpid(dead, nullptr, 0);
+  pid_t alive = fork();
+  ASSERT_GE(alive, 0);
+  if (alive == 0) {
+    pause();
+    _exit(0);
+  }
+  const std::string d = std::to_string(dead), a = std::to_string(alive), me = std::to_string(getpid());
+  const std::vector<std::string> stale = {
+      "material/ad/.data.bin.tmp" + d + "_1",
+      "material/ad/save/.a.txt.tmp" + d + "_12",
+      "material/ad/save/.a.txt.tmp" + me + "_3",
+      ".top.tmp" + d + "_4",
+  };
+  const std::vector<std::string> kept = {
+      "material/ad/.data.bin.tmp" + a + "_2", "material/ad/data.bin", "material/ad/.data.bin.tmp",
+      "material/ad/.data.bin.tmpx_1",         "material/ad/data.bin.tmp" + d + "_1",
+      "material/ad/.tmp" + d + "_1",
+  };
+  for (const std::string& f : stale) WriteFixture(save.Path(), f, "left over");
+  for (const std::string& f : kept) WriteFixture(save.Path(), f, "keep");
+  kit::SetStoreRoots(shipped.Path(), save.Path());
+  kill(alive, SIGKILL);
+  waitpid(alive, nullptr, 0);
+  std::vector<std::string> want = kept;
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(FilesUnder(save.Path()), want);
+}
+
+// A whole-file read takes at most 64 MB: a larger file (here sparse, 3 GB) reads as unreadable
+// at once, without its bytes being read; the game can still see that it is there.
+TEST_F(StoreTest, WholeFileReadsStopAt64Megabytes) {
+  const std::string big = save.Path() + "/material/big.bin", edge = save.Path() + "/material/edge.bin";
+  WriteFixture(save.Path(), "material/big.bin", "");
+  WriteFixture(save.Path(), "material/edge.bin", "");
+  ASSERT_EQ(truncate(big.c_str(), 3LL << 30), 0);
+  ASSERT_EQ(truncate(edge.c_str(), 64LL << 20), 0);
+  std::vector<std::uint8_t> bytes = {1};
+  EXPECT_FALSE(kit::ReadFile("material/big.bin", &bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_EQ(kit::OpenText("material/big.bin"), 0);
+  EXPECT_EQ(kit::LoadPicture("material/big.bin"), kit::kNoHandle);
+  EXPECT_TRUE(kit::CanReadFile("material/big.bin"));
+  EXPECT_FALSE(kit::CanReadFile("material/none.bin"));
+  EXPECT_TRUE(kit::ReadFile("material/edge.bin", &bytes));
+  EXPECT_EQ(bytes.size(), 64u << 20);
+  ASSERT_EQ(truncate(edge.c_str(), (64LL << 20) + 1), 0);
+  EXPECT_FALSE(kit::ReadFile("material/edge.bin", &bytes));
 }
 
 TEST_F(StoreTest, ReaderSplitsOnBlanksAndLineEndsButNotTabs) {

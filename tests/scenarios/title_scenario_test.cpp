@@ -51,7 +51,7 @@ class TitleScenario : public ::testing::Test {
  protected:
   TempDir shipped, save;
   void SetUp() override {
-    if (shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+    ASSERT_FALSE(shell_fixtures::Picture(".png", 1, 1, 0, 0, 0).empty()) << "picture codecs not built";
     shell_fixtures::WriteShellData(shipped.Path());
   }
 };
@@ -238,10 +238,9 @@ TEST_F(TitleScenario, AKitThatCannotStartEndsWithMinusOne) {
 }
 
 TEST_F(TitleScenario, TheShippedDataStartsCleanly) {
-  if (!testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg") ||
-      !testing_support::Exists(testing_support::ShippedData() + "/material/sound/opening.mp3")) {
-    GTEST_SKIP() << "no shipped data generated yet";
-  }
+  ASSERT_TRUE(testing_support::Exists(testing_support::ShippedData() + "/material/back/menu.jpg") &&
+              testing_support::Exists(testing_support::ShippedData() + "/material/sound/opening.mp3"))
+      << "no shipped data generated";
   Script script;
   script.Add({2, kit::headless::Event::Type::Dump, 0, 0, "title_shipped"});
   script.Close(5);

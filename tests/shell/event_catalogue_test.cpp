@@ -2,6 +2,7 @@
 // scrolling by keys, arrows and wheel, and the way back.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <memory>
 #include <string>
@@ -130,6 +131,17 @@ TEST_F(EventCatalogueTest, ArrowsAndWheelScrollWithinTheList) {
          s.Add({2, kit::headless::Event::Type::Wheel, -30, 0, ""});
          s.Move(3, 600, 740);
        }, 14},
+      {"a wheel of 2^31 steps stops at the end", [](Script& s) {
+         s.Add({2, kit::headless::Event::Type::Wheel, INT_MIN, 0, ""});
+         s.Add({2, kit::headless::Event::Type::Wheel, INT_MIN, 0, ""});
+         s.Move(3, 600, 740);
+       }, 14},
+      {"and 2^31 steps back stop at the top", [](Script& s) {
+         s.Add({2, kit::headless::Event::Type::Wheel, INT_MIN, 0, ""});
+         s.Add({3, kit::headless::Event::Type::Wheel, INT_MAX, 0, ""});
+         s.Add({3, kit::headless::Event::Type::Wheel, INT_MAX, 0, ""});
+         s.Move(4, 600, 740);
+       }, 5},
       {"Up at the top stays at the top", [](Script& s) {
          s.Hold(1, kit::key::kUp, 3);
          s.Press(6, kit::key::kDown);

@@ -133,7 +133,8 @@ class ScreenTest : public ::testing::Test {
     shipped = nullptr;
   }
   void SetUp() override {
-    if (Picture(".png", 1, 1, 0, 0, 0).empty()) GTEST_SKIP() << "picture codecs not built";
+    // The codecs are part of the build: a fixture they cannot encode is a failure.
+    ASSERT_FALSE(Picture(".png", 1, 1, 0, 0, 0).empty()) << "picture codecs not built";
   }
   inline static testing_support::TempDir* shipped = nullptr;
   testing_support::TempDir save;

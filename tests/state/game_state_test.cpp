@@ -2,6 +2,8 @@
 // and the new-game reset.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -187,6 +189,22 @@ TEST_F(GameStateTest, ADamagedSaveKeepsTheDefaults) {
   }
 }
 
+// The event-seen file is only checked for: a huge one is opened, not read, so it is there and
+// unreported. An adventure save past the read cap reads as damaged, not as a stall.
+TEST_F(GameStateTest, HugeSaveFilesAreCheckedNotRead) {
+  WriteFixture(save.Path(), kSavePath, AdventureSave("ABCD"));
+  WriteFixture(save.Path(), kSeenPath, "");
+  ASSERT_EQ(truncate((save.Path() + "/" + kSeenPath).c_str(), 3LL << 30), 0);
+  auto s = Construct();
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(s->currentMap, 7);
+
+  ASSERT_EQ(truncate((save.Path() + "/" + kSavePath).c_str(), (64LL << 20) + 1), 0);
+  s = Construct();
+  EXPECT_EQ(Messages(), (std::vector<std::string>{kSaveMessage}));
+  ExpectDefaults(*s);
+}
+
 // Character sheets are cut by their actor's table row; entries the cut does not fill stay -1.
 TEST_F(GameStateTest, SheetsAreCutIntoTheirFrames) {
   auto encode = [](int w, int h, bool png) {
@@ -199,7 +217,7 @@ TEST_F(GameStateTest, SheetsAreCutIntoTheirFrames) {
     return ok ? std::string(out.begin(), out.end()) : std::string();
   };
   const std::string walk8 = encode(96, 128, true);  // 3 x 4 frames of 32
-  if (walk8.empty()) GTEST_SKIP() << "picture codecs not built";
+  ASSERT_FALSE(walk8.empty()) << "picture codecs not built";
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/$Actor8.png"), walk8);
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/Actor2.png"), encode(384, 192, true));  // 4 x 2 of 96
   WriteFixture(shipped.Path(), U8(u8"material/ad/キャラ/cutin_14.jpg"), encode(16, 16, false));

@@ -149,6 +149,35 @@ TEST_F(PutBackTest, NoFreeSpecialSlot) {
   EXPECT_EQ(got.specialCount, 3);
 }
 
+// Past the special slots and the off list, a special player of a damaged save stays on as an
+// ordinary player at the end of the first squad.
+TEST_F(PutBackTest, SpecialPlayersWithNowhereToGoStayAsOrdinaryPlayers) {
+  Arrange(*s, {{"A", "*S4", "*S5", "*S6", "*S7", "B"}, {"*S1", "*S2", "*S3"}, {"C"}, 3});
+  PutBackSpecialPlayers(*s);
+  Arrangement got = Observe(*s);
+  EXPECT_EQ(got.squad, (std::vector<std::string>{"A", "C", "B", "*S7"}));
+  EXPECT_EQ(got.area, (std::vector<std::string>{"*S1", "*S2", "*S3"}));
+  EXPECT_EQ(got.off, (std::vector<std::string>{"*S4", "*S5", "*S6"}));
+  EXPECT_EQ(s->firstSquad[3].practice, kPracticeGeneral);
+
+  // A full squad with eight special players in it and every special place free.
+  std::vector<std::string> full;
+  for (int i = 0; i < 28; ++i) {
+    std::string name = i % 3 == 1 && i < 24 ? "*X" : "R";
+    full.push_back(name += std::to_string(i));
+  }
+  Arrange(*s, {full, {"", "", ""}, {}, 0});
+  PutBackSpecialPlayers(*s);
+  got = Observe(*s);
+  EXPECT_EQ(got.area, (std::vector<std::string>{"*X1", "*X4", "*X7"}));
+  EXPECT_EQ(got.off, (std::vector<std::string>{"*X10", "*X13", "*X16"}));
+  ASSERT_EQ(got.squad.size(), 22u);
+  EXPECT_EQ(got.squad[20], "*X19");
+  EXPECT_EQ(got.squad[21], "*X22");
+  EXPECT_EQ(Everyone(got).size(), 28u);
+  for (int i = 0; i < 28; ++i) EXPECT_NE(s->firstSquad[i].practice, kSpecialMark) << i;
+}
+
 // A squad demoted below ten players still has line-up slots 0..9: a special player placed in
 // slot 9 past the squad's players goes back to his own slot, and a regular still waiting in the
 // off list rejoins the squad (the off list is saved nowhere) rather than being lost.
@@ -203,7 +232,7 @@ TEST_F(OpponentTest, EachPlayerGetsHisFace) {
   img.width = img.height = 4;
   img.rgba.assign(64, 90);
   std::vector<std::uint8_t> jpg;
-  if (!kit::EncodeJpeg(img, 90, &jpg)) GTEST_SKIP() << "picture codecs not built";
+  ASSERT_TRUE(kit::EncodeJpeg(img, 90, &jpg)) << "picture codecs not built";
   WriteFixture(dir.Path(), "material/ad/adplayer/o3.jpg", std::string(jpg.begin(), jpg.end()));
   WriteFixture(dir.Path(), U8(u8"material/ad/save/モブチーム4.txt"), Team(14, "モ"));
   ASSERT_TRUE(LoadOpponentTeam(*s, 5));

@@ -2,6 +2,7 @@
 // more, fewer or odder lines than the game writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -206,13 +207,41 @@ TEST_F(SaveTextsTest, ASpecialPlayerInTheTeamFileIsPutBack) {
   EXPECT_EQ(s->offListCount, 0);
 }
 
+// A damaged team file whose 26 first-squad lines are all marked special: three fill the special
+// slots, three wait in the off list, and the other twenty stay in the squad as ordinary players.
+// No line is lost.
+TEST_F(SaveTextsTest, SpecialMarksPastEveryPlaceForThemKeepTheirPlayers) {
+  SaveSet set;
+  set.team = "頭1 頭2\r\n";
+  for (int i = 0; i < 26; ++i) set.team->append(PlayerLineText("特" + std::to_string(i), 1, 255));
+  ASSERT_TRUE(Load(set));
+  EXPECT_EQ(s->specialCount, 3);
+  EXPECT_EQ(s->offListCount, 3);
+  ASSERT_EQ(s->firstSquadCount, 20);
+  std::vector<std::string> names;
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(s->firstSquad[i].practice, kPracticeGeneral) << i;
+    names.push_back(s->firstSquad[i].fullName);
+  }
+  for (int t = 28; t < 31; ++t) {
+    EXPECT_TRUE(IsSpecialPlayer(s->firstSquad[t]));
+    names.push_back(s->firstSquad[t].fullName);
+  }
+  for (int j = 0; j < 3; ++j) names.push_back(s->offList[j].fullName);
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> want;
+  for (int i = 0; i < 26; ++i) want.push_back("特" + std::to_string(i));
+  std::sort(want.begin(), want.end());
+  EXPECT_EQ(names, want);
+}
+
 // The faces of every filed player and of the special players; a missing face leaves -1.
 TEST_F(SaveTextsTest, FacesAreLoadedForTheFiledAndSpecialPlayers) {
   kit::Image img;
   img.width = img.height = 4;
   img.rgba.assign(64, 200);
   std::vector<std::uint8_t> jpg;
-  if (!kit::EncodeJpeg(img, 90, &jpg)) GTEST_SKIP() << "picture codecs not built";
+  ASSERT_TRUE(kit::EncodeJpeg(img, 90, &jpg)) << "picture codecs not built";
   for (const char* code : {"f1", "f2", "sp"}) {
     testing_support::WriteFixture(shipped.Path(), std::string("material/ad/adplayer/") + code + ".jpg",
                                   std::string(jpg.begin(), jpg.end()));

@@ -4,10 +4,10 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "platform/backend.h"
@@ -15,9 +15,9 @@
 
 namespace testing_support {
 
-TempDir::TempDir() {
-  char pattern[] = "/tmp/hakkyu-test-XXXXXX";
-  char* p = ::mkdtemp(pattern);
+TempDir::TempDir(const std::string& parent) {
+  std::string pattern = parent + "/hakkyu-test-XXXXXX";
+  char* p = ::mkdtemp(pattern.data());
   if (!p) throw std::runtime_error("mkdtemp failed");
   path_ = p;
 }
@@ -37,7 +37,10 @@ void WriteFixture(const std::string& root, const std::string& relative, const st
 
 std::string ReadFixture(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  char buf[65536];
+  while (in.read(buf, sizeof(buf)) || in.gcount() > 0) bytes.append(buf, static_cast<std::size_t>(in.gcount()));
+  return bytes;
 }
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -64,18 +67,39 @@ HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& save
 
 HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
 
+void WatchingBackend::Restart(kit::headless::Script script, int limit) {
+  events_ = std::move(script.events);
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const kit::headless::Event& a, const kit::headless::Event& b) { return a.frame < b.frame; });
+  next_ = 0;
+  base_ = Frame();
+  limit_ = limit;
+  restarted_ = true;
+  onPresent = nullptr;
+  onPump = nullptr;
+}
+
 bool WatchingBackend::Present(const std::uint16_t* pixels) {
-  if (onPresent) onPresent(Frame() + 1, pixels);
-  return HeadlessBackend::Present(pixels);
+  if (closed_) return false;
+  if (onPresent) onPresent(Frames() + 1, pixels);
+  if (!HeadlessBackend::Present(pixels) || Frames() >= limit_) closed_ = true;
+  return !closed_;
 }
 
 bool WatchingBackend::Pump(kit::InputState& input) {
-  const bool open = HeadlessBackend::Pump(input);
-  if (onPump) {
-    onPump(Frame(), input);
-    input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  if (!HeadlessBackend::Pump(input)) closed_ = true;
+  if (restarted_) {
+    input = kit::InputState{};
+    restarted_ = false;
   }
-  return open;
+  while (next_ < events_.size() && events_[next_].frame <= Frames()) {
+    const kit::headless::Event& e = events_[next_++];
+    if (e.type == kit::headless::Event::Type::Close) closed_ = true;
+    kit::headless::ApplyInput(e, input);
+  }
+  if (onPump) onPump(Frames(), input);
+  input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  return !closed_;
 }
 
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {

@@ -15,8 +15,14 @@ struct Image {
   std::vector<std::uint8_t> rgba;
 };
 
-// Largest picture the decoders accept (each side); anything larger is refused, not allocated.
-constexpr int kMaxImageSide = 8192;
+// Largest picture the decoders accept: 4096 on each side, so at most 16 M pixels (the largest
+// the game draws is 1024 x 768). Anything larger is refused before its pixels are allocated.
+constexpr int kMaxImageSide = 4096;
+constexpr long long kMaxImagePixels = 16LL << 20;
+static_assert(static_cast<long long>(kMaxImageSide) * kMaxImageSide <= kMaxImagePixels);
+// Largest side the encoders write (the generator's review sheets are larger than any picture
+// the game loads).
+constexpr int kMaxEncodeSide = 8192;
 
 // Decodes a PNG, JPEG or BMP (8-bit paletted, 24- or 32-bit, bottom-up or top-down), chosen by
 // its signature. False, with out emptied, on anything truncated, corrupt or unsupported.
@@ -31,7 +37,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Image* out);
 
 // Encoders for the content generator and frame dumps; each gives the same bytes for the same
-// pixels, and false (out emptied) for an empty picture, a side past kMaxImageSide or rgba of the
+// pixels, and false (out emptied) for an empty picture, a side past kMaxEncodeSide or rgba of the
 // wrong size. PNG keeps alpha when withAlpha. JPEG: quality 1..100 (clamped), baseline 4:4:4.
 bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out);
 bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out);

@@ -220,7 +220,7 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out) {
 
 bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out) {
   out->clear();
-  if (image.width <= 0 || image.height <= 0 || image.width > kMaxImageSide || image.height > kMaxImageSide ||
+  if (image.width <= 0 || image.height <= 0 || image.width > kMaxEncodeSide || image.height > kMaxEncodeSide ||
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4) {
     return false;
   }

@@ -143,7 +143,7 @@ bool WriteAll(png_structp png, png_infop info, const Image& image, bool withAlph
 }
 
 bool ValidForEncoding(const Image& image) {
-  return image.width > 0 && image.height > 0 && image.width <= kMaxImageSide && image.height <= kMaxImageSide &&
+  return image.width > 0 && image.height > 0 && image.width <= kMaxEncodeSide && image.height <= kMaxEncodeSide &&
          image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 

@@ -1,5 +1,6 @@
 // The headless input script: parsing its text form and building it in code.
 #include <algorithm>
+#include <climits>
 #include <sstream>
 
 #include "platform/headless/headless.h"
@@ -65,12 +66,13 @@ bool ParseLine(const std::string& line, Script* out, std::string* why) {
     }
     add(state == "down" ? T::ButtonDown : T::ButtonUp, which == "left" ? 1 : 2);
   } else if (verb == "wheel") {
-    int steps = 0;
+    long long steps = 0;
     if (!(in >> steps)) {
       *why = "expected wheel <steps>";
       return false;
     }
-    add(T::Wheel, steps);
+    // A count past what an event can carry arrives as the most an event carries.
+    add(T::Wheel, static_cast<int>(std::clamp<long long>(steps, INT_MIN, INT_MAX)));
   } else if (verb == "text") {
     std::string rest;
     std::getline(in, rest);

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,33 @@ bool RasterizesOnTheCpu(SDL_Renderer* renderer) {
   if (!name) return false;
   const char* text = reinterpret_cast<const char*>(name);
   return std::strstr(text, "llvmpipe") || std::strstr(text, "softpipe") || std::strstr(text, "Software Rasterizer");
+}
+
+// The display going away (the X server ended, the user logged out) is the end of the game:
+// nothing can be shown or asked any more. Xlib's own handler would call exit(), and the exit
+// handlers would tear SDL down, which waits on the dead connection for ever; this one ends the
+// process at once instead. No save is ever under way here: the game writes its files between
+// frames, never from inside a display call. The process ends by the system call itself: even
+// _exit runs a sanitized build's leak check first, which can take seconds.
+int DisplayLost(void*) {
+  static const char kMessage[] = "window: the display has gone away; the game ends\n";
+  ssize_t ignored = ::write(2, kMessage, sizeof(kMessage) - 1);
+  (void)ignored;
+  ::syscall(SYS_exit_group, 1);
+  ::_exit(1);
+}
+
+// Installs DisplayLost as Xlib's I/O error handler when SDL talks to an X server. SDL loads
+// Xlib itself, so the handler is set through the library SDL has loaded.
+void HandleDisplayLoss() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return;
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!xlib) return;
+  using IoHandler = int (*)(void*);
+  using SetIoHandler = IoHandler (*)(IoHandler);
+  if (auto set = reinterpret_cast<SetIoHandler>(dlsym(xlib, "XSetIOErrorHandler"))) set(DisplayLost);
+  dlclose(xlib);
 }
 
 class SdlBackend final : public Backend {
@@ -95,6 +124,7 @@ bool SdlBackend::Open(const WindowConfig& config) {
     return false;
   }
   sdlUp_ = true;
+  HandleDisplayLoss();
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "window: no joypads (%s)\n", SDL_GetError());
   }
@@ -261,9 +291,9 @@ void SdlBackend::Handle(const SDL_Event& e, InputState& input) {
       break;
     }
     case SDL_MOUSEWHEEL: {
-      int steps = e.wheel.y;
+      long long steps = e.wheel.y;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
-      input.wheel += steps;
+      AddWheelSteps(input, steps);
       break;
     }
     case SDL_TEXTINPUT:

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <malloc.h>
+
 #include <cstdio>
 
 #include "platform/codecs/mp3_info.h"
@@ -181,13 +183,20 @@ bool SoundBank::Decoded(int id) {
 
 void SoundBank::Collect() {
   if (!audio_) return;
-  std::lock_guard<std::mutex> lock(mutex_);
-  for (std::size_t id = 0; id < sounds_.size(); ++id) {
-    Sound& s = sounds_[id];
-    if (!s.lazy || !s.chunk || s.decoding || PlayingLocked(static_cast<int>(id))) continue;
-    Mix_FreeChunk(s.chunk);
-    s.chunk = nullptr;
+  bool freed = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (std::size_t id = 0; id < sounds_.size(); ++id) {
+      Sound& s = sounds_[id];
+      if (!s.lazy || !s.chunk || s.decoding || PlayingLocked(static_cast<int>(id))) continue;
+      Mix_FreeChunk(s.chunk);
+      s.chunk = nullptr;
+      freed = true;
+    }
   }
+  // A piece of music is megabytes of samples, decoded on the worker: the allocator would keep
+  // them for the worker's next decode, so the game grows by a piece or two as the music changes.
+  if (freed) malloc_trim(0);
 }
 
 void SoundBank::ReleaseAll() {
