@@ -24,6 +24,7 @@
 #include "platform/headless/headless.h"
 #include "platform/codecs/image.h"
 #include "platform/kit.h"
+#include "review_pictures.h"
 
 namespace {
 
@@ -35,27 +36,11 @@ std::string Flat(std::string path) {
   return path;
 }
 
-bool SavePng(const std::string& path, const kit::Image& img) {
-  std::vector<std::uint8_t> png;
-  if (!kit::EncodePng(img, false, &png)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
-}
-
-// A shipped picture decoded and reduced to the screen's 565 colours; empty when missing.
+// A shipped picture as the screen shows it (opaque); empty when missing.
 kit::Image Shown(const std::string& root, const std::string& relative) {
-  std::vector<std::uint8_t> bytes;
-  kit::Image img;
   std::ifstream in(root + "/" + relative, std::ios::binary);
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (bytes.empty() || !kit::DecodeImage(bytes.data(), bytes.size(), &img)) return kit::Image{};
-  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
-    std::uint16_t c = kit::To565(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]);
-    kit::From565(c, &img.rgba[i], &img.rgba[i + 1], &img.rgba[i + 2]);
-    img.rgba[i + 3] = 255;
-  }
-  return img;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return review::Shown565(bytes, false);
 }
 
 kit::Image Zoomed(const kit::Image& src, int n) {
@@ -170,9 +155,9 @@ int main(int argc, char** argv) {
     line("%-40s weakest %.2f:1 (needs %.2f) %s, colour 0x%06X at (%d, %d); %d below\n", picture.c_str(),
          worst->contrast, worst->needed, worst->spot->screen.c_str(), worst->colour, worst->x, worst->y, below);
     for (const content::art::SpotReading& r : readings)
-      if (r.Margin() < 1)
-        line("    %.2f:1 < %.2f  %s (%d, %d) colour 0x%06X at (%d, %d)\n", r.contrast, r.needed, r.spot->screen.c_str(),
-             r.spot->x, r.spot->y, r.colour, r.x, r.y);
+      line("    %s %.2f:1 (needs %.2f)  %s text at (%d, %d), colour 0x%06X, worst at (%d, %d)\n",
+           r.Margin() < 1 ? "LOW" : "ok ", r.contrast, r.needed, r.spot->screen.c_str(), r.spot->x, r.spot->y, r.colour,
+           r.x, r.y);
   }
 
   if (!(std::ofstream(out + "/contrast.txt", std::ios::binary | std::ios::trunc) << report)) ++failures;
@@ -187,7 +172,7 @@ int main(int argc, char** argv) {
     kit::Image img = Zoomed(Shown(data, item.path), zoom);
     std::string name = Flat(item.path);
     name = name.substr(0, name.rfind('.')) + ".png";
-    if (img.width == 0 || !SavePng(out + "/full/" + name, img)) ++failures;
+    if (img.width == 0 || !review::SavePng(out + "/full/" + name, img)) ++failures;
   }
   // The grid: ten a row, each picture in a cell of the largest one's size.
   if (!grid.empty()) {
@@ -212,7 +197,7 @@ int main(int argc, char** argv) {
               sheet.rgba[(static_cast<std::size_t>(oy + y) * sheet.width + ox + x) * 4 + c] =
                   cells[k].rgba[(static_cast<std::size_t>(y) * cells[k].width + x) * 4 + c];
       }
-      if (!SavePng(out + "/grid.png", sheet)) ++failures;
+      if (!review::SavePng(out + "/grid.png", sheet)) ++failures;
     }
   }
   kit::Shutdown();
