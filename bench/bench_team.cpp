@@ -7,11 +7,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "match/roster_loader.h"
+#include "bench_shipped.h"
 #include "match/screens.h"
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
-#include "platform/kit.h"
 #include "shell/shell.h"
 #include "team/team.h"
 
@@ -20,17 +17,11 @@ namespace {
 // The shipped team files and the global assets, loaded once through the kit over the data.
 GameState& Shipped() {
   static std::unique_ptr<GameState> game = [] {
-    char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
-    const char* save = ::mkdtemp(pattern);
-    kit::headless::InstallHeadless();
-    kit::SetStoreRoots(HAKKYU_DATA_DIR, save ? save : "/nonexistent");
-    kit::Start();
-    std::unique_ptr<GameState> g = match_test::LoadShippedGame();
-    if (!g || LoadGlobalAssets() != 0) {
-      std::fprintf(stderr, "bench_team: the shipped data does not load from %s\n", HAKKYU_DATA_DIR);
+    std::unique_ptr<GameState> g = StartOnShippedData("bench_team");
+    if (LoadGlobalAssets() != 0) {
+      std::fprintf(stderr, "bench_team: the global pictures do not load from %s\n", HAKKYU_DATA_DIR);
       std::exit(1);
     }
-    kit::SeedRand(1);
     return g;
   }();
   return *game;

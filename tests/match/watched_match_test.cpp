@@ -167,6 +167,31 @@ TEST_F(WatchedMatch, TheTacticsMenuOpenedInTheCornerStaysOnScreen) {
   Keep("watched_tactics_menu", open);
 }
 
+// A screen opened from the wait for a pitch returns with its key or button still held: that
+// input is not taken for the next pitch, which waits until something new is pressed.
+TEST_F(WatchedMatch, AReturningScreenDoesNotThrowThePitch) {
+  Script script;
+  script.Press(3, kit::key::kT);
+  script.Hold(6, kit::key::kBackspace, 10);  // closes the card, then stays down
+  script.Click(20, 300, 300, true);
+  script.Move(22, 350, 315);  // the menu's first row ...
+  script.Add({22, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Add({32, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});  // ... held
+  script.Click(36, 300, 300, true);
+  script.Click(38, 350, 345);  // the pinch hitter's screen
+  script.Move(40, 30, 20);     // its "完了", held
+  script.Add({40, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Add({50, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
+  script.Hold(54, kit::key::kEscape, 3);
+  Start(script);
+  EXPECT_EQ(Play(), MatchEnd::kLeftEarly);
+  EXPECT_EQ(Frames(), 54);
+  int pitches = 0;
+  for (int p = 0; p < kPitcherEntries; ++p) pitches += m->score.pitches[0][p] + m->score.pitches[1][p];
+  EXPECT_EQ(pitches, 0);
+  EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click", "play click"}));
+}
+
 struct BenchCase {
   int count;                  // first-squad players: the bench is count - 10
   std::vector<int> clicks;    // bench rows clicked, in order, a frame apart

@@ -45,6 +45,17 @@ std::string ReadFixture(const std::string& path) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+std::vector<std::string> FilesUnder(const std::string& root) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot, kit::headless::Script script) {
   backend_ = kit::headless::InstallHeadless(std::move(script));
   kit::SetStoreRoots(shippedRoot, saveRoot);

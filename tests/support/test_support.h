@@ -29,6 +29,9 @@ class TempDir {
 void WriteFixture(const std::string& root, const std::string& relative, const std::string& bytes);
 std::string ReadFixture(const std::string& path);
 bool Exists(const std::string& path);
+// The regular files below a folder, as paths relative to it, sorted (temp files left behind
+// show here).
+std::vector<std::string> FilesUnder(const std::string& root);
 
 // UTF-8 text from a u8"" literal (game strings in tests are CP932; logs are UTF-8).
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }

@@ -24,6 +24,7 @@ namespace {
 using kit::headless::Script;
 using screen_test::Count;
 using screen_test::Px;
+using testing_support::FilesUnder;
 using testing_support::ReadFixture;
 using testing_support::U8;
 
@@ -35,17 +36,6 @@ constexpr int kQuitX = 985, kQuitY = 95;
 constexpr int kSaveX = 985, kSaveY = 160;
 constexpr int kCoachesX = 985, kCoachesY = 355;
 constexpr int kNextDayX = 800, kNextDayY = 715;
-
-std::vector<std::string> FilesUnder(const std::string& root) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 class HubTest : public screen_test::ShippedScreen {
  protected:
