@@ -327,10 +327,11 @@ Pic TeamBack() {
       p.Rect(cx, wy + wh / 2, 22, 5, C(214, 170, 64));
     }
     p.Rect(wx - 36, wy - 22, ww + 72, 6, C(120, 80, 48));
-    // Nameplate of the room.
-    p.Rect(wx + 20, 22, ww - 40, 28, C(70, 42, 28));
-    p.Frame(wx + 20, 22, ww - 40, 28, C(214, 170, 64), 2);
-    TextCentred(p, wx + ww / 2, 28, "オーナー室", Font{16, false, -1}, C(236, 200, 110));
+    // Nameplate of the room, on the wall under the window: the squad screens' practice icons
+    // run along the top of the picture to x 670.
+    p.Rect(wx + 20, 326, ww - 40, 28, C(70, 42, 28));
+    p.Frame(wx + 20, 326, ww - 40, 28, C(214, 170, 64), 2);
+    TextCentred(p, wx + ww / 2, 332, "オーナー室", Font{16, false, -1}, C(236, 200, 110));
   }
   // A wall clock above the boards.
   {
