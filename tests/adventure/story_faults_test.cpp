@@ -190,10 +190,10 @@ TEST_F(StoryFaults, TheChosenPlayerWithASpecialInTheLineUp) {
 // and third rows), announced once added; the box is gone and the cursor moves no more.
 TEST_F(StoryFaults, EachCandidateAsTheTableGivesHim) {
   Start();
-  // As the professor found them: stamina, spare1, age, contact R/L, power, wrist, eye, speed, running,
-  // stealing, arm, throwing speed, accuracy, catching, first step, catcher lead, mental,
-  // velocity, pitch power, control, sharpness, quick delivery; pitches; position, hand, salary,
-  // draft rank; then the names and picture code.
+  // As the professor found them: stamina, spare1, age, contact R/L, power, wrist, eye, speed,
+  // running, stealing, arm, throwing speed, accuracy, catching, first step, catcher lead,
+  // mental, velocity, pitch power, control, sharpness, quick delivery; pitches; position, hand,
+  // salary, draft rank; then the names and picture code.
   struct Expected {
     std::uint32_t v[24];
     int pitch0[2], pitch1[2];
