@@ -1,5 +1,5 @@
 // Team management: the hub with its calendar and day advance, the save of the team files, daily
-// practice and growth, and the coaches and status views.
+// practice and growth, the coaches and status views, and the special-player shop.
 #pragma once
 
 #include <array>
@@ -61,3 +61,13 @@ void ShowCoaches(GameState& g);
 
 // The hero's face, name and money, until "戻る" is clicked or the window is closed.
 void ShowStatus(GameState& state);
+
+// ------------------------------------------------------------------ the special-player shop
+
+// The shop keeper's services for the special players, drawn as a panel over the frame the
+// screen last showed (nothing is cleared): "特別選手強化" (one ability chosen at random + 50) for
+// 10000万円 and "特別選手コンバート" (a random natural position) for 1000万円. Only records that
+// carry the special mark are offered and changed, wherever they stand in the first squad. A held
+// click on "決定" buys on every frame, spaced by the purchase's wait. Returns on "戻る" or when the
+// window is closed; money and players change in memory only.
+void RunSpecialPlayerShop(GameState& g);
