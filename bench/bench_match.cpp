@@ -2,36 +2,16 @@
 // first squad against めかぶズ.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <cstdio>
 #include <memory>
-#include <string>
 
+#include "bench_shipped.h"
 #include "match/match.h"
-#include "match/roster_loader.h"
-#include "platform/backend.h"
-#include "platform/headless/headless.h"
-#include "platform/kit.h"
 
 namespace {
 
 // The shipped team files, loaded once through the kit over the generated data.
 GameState& Shipped() {
-  static std::unique_ptr<GameState> game = [] {
-    char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
-    const char* save = ::mkdtemp(pattern);
-    kit::headless::InstallHeadless();
-    kit::SetStoreRoots(HAKKYU_DATA_DIR, save ? save : "/nonexistent");
-    kit::Start();
-    std::unique_ptr<GameState> g = match_test::LoadShippedGame();
-    if (!g) {
-      std::fprintf(stderr, "bench_match: the shipped team files do not load from %s\n", HAKKYU_DATA_DIR);
-      std::exit(1);
-    }
-    kit::SeedRand(1);
-    return g;
-  }();
+  static std::unique_ptr<GameState> game = StartOnShippedData("bench_match");
   return *game;
 }
 

@@ -194,19 +194,6 @@ MatchEnd PlayWatchedMatch(GameState& g, MatchState& m);
 // The watched match: the first squad's game played on screen.
 MatchEnd WatchMatch(GameState& g);
 
-// What the watched match shows for one pitch: its sound, its banners and a picture.
-struct PitchBanner {
-  const char* text;  // CP932
-  int x, y, colour;
-};
-struct PitchShow {
-  int sound = kit::kNoHandle;    // a global sound handle, or none
-  PitchBanner banners[3] = {};   // the first `bannerCount` are drawn in this order
-  int bannerCount = 0;
-  int picture = kit::kNoHandle;  // the direction picture of a single, at (200, 100)
-};
-PitchShow DescribePitch(const PitchReport& r);
-
 // The result screen of a game played to its end: the line score and a detail page per side.
 void ShowMatchResult(GameState& g, const BoxScore& score);
 

@@ -3,7 +3,7 @@
 // The screen draws and waits only: every draw of chance is the engine's.
 #include <algorithm>
 
-#include "match/match.h"
+#include "match/screens.h"
 
 #include "platform/banned.h"
 
@@ -36,33 +36,6 @@ void DrawPositionLabel(int code) {
     default: return;  // the pitcher, and codes outside the table, have no label
   }
   kit::DrawText(40, 700, label, colour, gAssets.fontDefault20);
-}
-
-// The field before a pitch: bases and runners, the count, the inning, the batting side's runs
-// and the batter.
-void DrawScene(const GameState& g, const MatchState& m) {
-  const int side = m.score.topHalf ? 0 : 1;
-  const PlayerRecord* roster = Roster(m, side);
-  kit::DrawPicture(0, 0, gAssets.imgGround, false);
-  kit::DrawPicture(900, 100, BasesPicture(m), false);
-  const int runnerAt[3][2] = {{960, 160}, {930, 125}, {900, 160}};
-  for (int b = 0; b < 3; ++b) {
-    if (!m.dB[b]) continue;
-    const int slot = std::clamp(m.dBr[b], 0, kWorkingRoster - 1);
-    kit::DrawTextF(runnerAt[b][0], runnerAt[b][1], 0, gAssets.fontDefault12, "%s", roster[slot].fullName);
-  }
-  kit::StrokeRect(464, 520, 550, 620, 0xffff00);
-  for (int k = 0; k < m.strikeCount; ++k) kit::FillCircle(900 + 20 * k, 50, 5, 0xffff00);
-  for (int k = 0; k < m.ballCount; ++k) kit::FillCircle(900 + 20 * k, 20, 5, 0x2e8b57);
-  for (int k = 0; k < m.outCount; ++k) kit::FillCircle(900 + 20 * k, 80, 5, 0xff0000);
-  const int font = gAssets.fontDefault20;
-  kit::DrawTextF(800, 25, 0, font, side == 0 ? "%d回表" : "%d回裏", static_cast<int>(m.score.inning));
-  kit::DrawTextF(800, 50, 0x1e90ff, font, "%d 点", m.score.runs[side]);
-  const int slot = m.turn[side] - 1;
-  const PlayerRecord& batter = roster[slot];
-  kit::DrawTextF(0, 700, 0xff0000, font, "%d番　　　　 %s", m.turn[side], batter.fullName);
-  DrawPositionLabel(side == 0 ? g.lineupPositions[slot] : batter.position);
-  kit::DrawPicture(0, 585, batter.pictureHandle, false);
 }
 
 bool ShowAndPump() { return kit::ShowFrame() == 0 && kit::PumpMessages() == 0; }
@@ -191,18 +164,6 @@ void ShowRivalNotice(const GameState& g, const MatchState& m, int row) {
   }
 }
 
-void DrawPitch(const PitchReport& r) {
-  const int ballY = 570 + r.dy > 650 ? 615 : 570 + r.dy;
-  kit::DrawPicture(507 + r.dx, ballY, gAssets.imgBall, true);
-  const PitchShow show = DescribePitch(r);
-  kit::PlaySound(show.sound, kit::Play::Once);
-  for (int i = 0; i < show.bannerCount; ++i) {
-    const PitchBanner& b = show.banners[i];
-    kit::DrawText(b.x, b.y, b.text, b.colour, gAssets.fontPop30);
-  }
-  if (show.picture != kit::kNoHandle) kit::DrawPicture(200, 100, show.picture, false);
-}
-
 const char* FielderBanner(int position) {
   switch (position) {
     case kThirdBase: return "サードゴロ";
@@ -217,6 +178,45 @@ const char* FielderBanner(int position) {
 }
 
 }  // namespace
+
+// The field before a pitch: bases and runners, the count, the inning, the batting side's runs
+// and the batter.
+void DrawWatchedScene(const GameState& g, const MatchState& m) {
+  const int side = m.score.topHalf ? 0 : 1;
+  const PlayerRecord* roster = Roster(m, side);
+  kit::DrawPicture(0, 0, gAssets.imgGround, false);
+  kit::DrawPicture(900, 100, BasesPicture(m), false);
+  const int runnerAt[3][2] = {{960, 160}, {930, 125}, {900, 160}};
+  for (int b = 0; b < 3; ++b) {
+    if (!m.dB[b]) continue;
+    const int slot = std::clamp(m.dBr[b], 0, kWorkingRoster - 1);
+    kit::DrawTextF(runnerAt[b][0], runnerAt[b][1], 0, gAssets.fontDefault12, "%s", roster[slot].fullName);
+  }
+  kit::StrokeRect(464, 520, 550, 620, 0xffff00);
+  for (int k = 0; k < m.strikeCount; ++k) kit::FillCircle(900 + 20 * k, 50, 5, 0xffff00);
+  for (int k = 0; k < m.ballCount; ++k) kit::FillCircle(900 + 20 * k, 20, 5, 0x2e8b57);
+  for (int k = 0; k < m.outCount; ++k) kit::FillCircle(900 + 20 * k, 80, 5, 0xff0000);
+  const int font = gAssets.fontDefault20;
+  kit::DrawTextF(800, 25, 0, font, side == 0 ? "%d回表" : "%d回裏", static_cast<int>(m.score.inning));
+  kit::DrawTextF(800, 50, 0x1e90ff, font, "%d 点", m.score.runs[side]);
+  const int slot = m.turn[side] - 1;
+  const PlayerRecord& batter = roster[slot];
+  kit::DrawTextF(0, 700, 0xff0000, font, "%d番　　　　 %s", m.turn[side], batter.fullName);
+  DrawPositionLabel(side == 0 ? g.lineupPositions[slot] : batter.position);
+  kit::DrawPicture(0, 585, batter.pictureHandle, false);
+}
+
+void DrawWatchedPitch(const PitchReport& r) {
+  const int ballY = 570 + r.dy > 650 ? 615 : 570 + r.dy;
+  kit::DrawPicture(507 + r.dx, ballY, gAssets.imgBall, true);
+  const PitchShow show = DescribePitch(r);
+  kit::PlaySound(show.sound, kit::Play::Once);
+  for (int i = 0; i < show.bannerCount; ++i) {
+    const PitchBanner& b = show.banners[i];
+    kit::DrawText(b.x, b.y, b.text, b.colour, gAssets.fontPop30);
+  }
+  if (show.picture != kit::kNoHandle) kit::DrawPicture(200, 100, show.picture, false);
+}
 
 PitchShow DescribePitch(const PitchReport& r) {
   PitchShow s;
@@ -299,7 +299,7 @@ MatchEnd PlayWatchedMatch(GameState& g, MatchState& m) {
       kit::ClearScreen();
       int x = 0, y = 0;
       kit::GetMouse(&x, &y);
-      DrawScene(g, m);
+      DrawWatchedScene(g, m);
       kit::GetKeys(buf);
       if (!checked) {
         checked = true;
@@ -332,7 +332,7 @@ MatchEnd PlayWatchedMatch(GameState& g, MatchState& m) {
     if (!checked) RivalPitcherCheck(g, m);
 
     const PitchReport r = PlayPitch(g, m, MatchForm::kWatched);
-    if (shown) DrawPitch(r);
+    if (shown) DrawWatchedPitch(r);
 
     // The outcome stays on screen until input (or at once when the rest is skipped).
     for (;;) {

@@ -157,14 +157,15 @@ TEST_F(AbilityCardScreen, TheCardsOfABatterAndAPitcher) {
   script.Move(10, 650, 80);
   Grab(13);
   script.Press(14, kit::key::kBackspace);
-  StartWatching(script);
+  Start(script);
+  const int started = kit::Millis();
   PlayerRecord& batter = game->firstSquad[2];
   batter.contactRight = 1200;
   batter.contactLeft = 900;
   batter.catching = batter.speed = batter.firstStep = 7000;  // 守備 7000: drawn in the top band
   DrawAbilityCard(*game, 2, 0);
-  EXPECT_EQ(Backend().Frame(), 8);
-  EXPECT_GE(kit::Millis(), 8 * 1000 / 60 + 150);
+  EXPECT_EQ(Frames(), 8);
+  EXPECT_GE(kit::Millis() - started, 8 * 1000 / 60 + 150 - 1);
   const auto& f = Grabbed(7);
   ASSERT_FALSE(f.empty());
   EXPECT_GT(Count(f, 200, 70, 270, 92, 0x1E90FF), 10);  // 1050 in its band
@@ -192,13 +193,13 @@ TEST_F(AbilityCardScreen, TheCardsOfABatterAndAPitcher) {
 
 TEST_F(AbilityCardScreen, BackspaceHeldAsItOpensClosesAfterOneFrame) {
   Start(Script().Hold(1, kit::key::kBackspace, 10));
-  const int before = Backend().Frame();
+  const int before = Frames();
   DrawAbilityCard(*game, 0, 1);
-  EXPECT_EQ(Backend().Frame(), before + 1);
+  EXPECT_EQ(Frames(), before + 1);
   // An unknown team or slot does not open at all.
   DrawAbilityCard(*game, 0, 2);
   DrawAbilityCard(*game, 40, 0);
-  EXPECT_EQ(Backend().Frame(), before + 1);
+  EXPECT_EQ(Frames(), before + 1);
 }
 
 }  // namespace

@@ -1,53 +1,85 @@
-// Whole screens on the headless kit over the shipped data.
+// Whole screens on the headless kit over the shipped data, one start-up shared by the tests.
 #include "match/screen_fixture.h"
 
 #include <algorithm>
 
-#include "platform/backend.h"
-
 #include "match/roster_loader.h"
+#include "platform/backend.h"
 #include "shell/shell.h"
 
 #include "platform/banned.h"
 
 namespace screen_test {
 
+namespace {
+
+// The kit, its backend and the shipped team as loaded once, while the window stays open.
+struct Shared {
+  std::unique_ptr<testing_support::TempDir> root;  // an empty save folder for the start-up
+  std::unique_ptr<testing_support::HeadlessKit> kit;
+  testing_support::WatchingBackend* backend = nullptr;
+  std::unique_ptr<GameState> shipped;
+};
+Shared& TheShared() {
+  static Shared s;
+  return s;
+}
+
+}  // namespace
+
 void ShippedScreen::SetUp() {
   ASSERT_TRUE(testing_support::Exists(testing_support::ShippedData() + testing_support::U8(u8"/material/ad/save/一軍敵.txt")))
       << "the shipped data is built with the tests";
+  Shared& s = TheShared();
+  if (!s.kit || s.backend->Closed()) {
+    s.kit.reset();
+    s.root = std::make_unique<testing_support::TempDir>();
+    auto backend = std::make_unique<testing_support::WatchingBackend>();
+    s.backend = backend.get();
+    s.kit = std::make_unique<testing_support::HeadlessKit>(testing_support::ShippedData(), s.root->Path(),
+                                                            std::move(backend));
+    s.backend->SetFrameLimit(1 << 29);
+    ASSERT_EQ(LoadGlobalAssets(), 0);
+    s.shipped = match_test::LoadShippedGame();
+    ASSERT_NE(s.shipped, nullptr);
+  }
+  watch = s.backend;
+}
+
+void ShippedScreen::TearDownTestSuite() {
+  Shared& s = TheShared();
+  s.shipped.reset();
+  s.kit.reset();
+  s.root.reset();
+  s.backend = nullptr;
 }
 
 void ShippedScreen::Start(kit::headless::Script script, int limit) {
-  kitOn = std::make_unique<testing_support::HeadlessKit>(testing_support::ShippedData(), save.Path(), std::move(script));
-  Finish(limit);
-}
-
-void ShippedScreen::StartWatching(kit::headless::Script script, int limit) {
-  auto backend = std::make_unique<testing_support::WatchingBackend>(std::move(script));
-  watch = backend.get();
-  kitOn = std::make_unique<testing_support::HeadlessKit>(testing_support::ShippedData(), save.Path(), std::move(backend));
-  Finish(limit);
-}
-
-void ShippedScreen::Finish(int limit) {
-  Backend().SetFrameLimit(limit);
-  Backend().SetDumpFolder(testing_support::FramesFolder());
-  ASSERT_EQ(LoadGlobalAssets(), 0);
-  game = match_test::LoadShippedGame();
-  ASSERT_NE(game, nullptr);
-  if (watch) {
-    watch->onPresent = [this](int frame, const std::uint16_t* pixels) {
-      for (auto& [f, copy] : grabs_) {
-        if (f == frame) copy.assign(pixels, pixels + 1024 * 768);
-      }
-    };
+  Shared& s = TheShared();
+  if (s.backend->Closed()) {
+    // A window closed earlier in this test: open a kit again.
+    SetUp();
   }
+  kit::SetStoreRoots(testing_support::ShippedData(), save.Path());
+  watch->Restart(std::move(script), limit);
+  watch->SetDumpFolder(testing_support::FramesFolder());
+  watch->onPresent = [this](int frame, const std::uint16_t* pixels) {
+    for (auto& [f, copy] : grabs_) {
+      if (f == frame) copy.assign(pixels, pixels + 1024 * 768);
+    }
+  };
+  soundBase_ = watch->SoundLog().size();
+  messageBase_ = watch->MessageLog().size();
+  kit::SeedRand(1);
+  game = std::make_unique<GameState>(*s.shipped);
 }
+
+std::size_t ShippedScreen::SoundCount() const { return watch->SoundLog().size() - soundBase_; }
 
 std::vector<std::string> ShippedScreen::Sounds(std::size_t from) {
   std::vector<std::string> out;
-  const auto& log = Backend().SoundLog();
-  for (std::size_t i = from; i < log.size(); ++i) {
+  const auto& log = watch->SoundLog();
+  for (std::size_t i = soundBase_ + from; i < log.size(); ++i) {
     std::string name = log[i].file;
     const std::size_t slash = name.rfind('/');
     if (slash != std::string::npos) name = name.substr(slash + 1);
@@ -56,6 +88,8 @@ std::vector<std::string> ShippedScreen::Sounds(std::size_t from) {
   }
   return out;
 }
+
+std::vector<std::string> ShippedScreen::Messages() { return testing_support::Messages(*watch, messageBase_); }
 
 const std::vector<std::uint16_t>& ShippedScreen::Grabbed(int frame) {
   static const std::vector<std::uint16_t> kNone;

@@ -1,6 +1,7 @@
 // Whole screens on the headless kit over the shipped data: the global assets, the shipped team
 // loaded as the game loads it, the input scripted or answered frame by frame, and the frames
-// looked at as they are shown.
+// looked at as they are shown. The tests of one suite share one start-up of the kit (it is
+// made again only after a test closed the window).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,17 +21,21 @@ namespace screen_test {
 class ShippedScreen : public ::testing::Test {
  protected:
   void SetUp() override;
-  // Starts the kit with the script (the window closes at frame `limit`), loads the global
-  // assets and the shipped team into `game`.
+  // The kit is shut down after each suite, while the kit's own tables still stand.
+  static void TearDownTestSuite();
+  // Gives the kit the script (its frames counted from here; the window closes after `limit`
+  // frames), a fresh save folder's roots, the seed 1, and the shipped team in `game`.
   void Start(kit::headless::Script script = {}, int limit = 20000);
-  // The same with a backend the test watches (held in `watch`).
-  void StartWatching(kit::headless::Script script = {}, int limit = 20000);
-
-  kit::headless::HeadlessBackend& Backend() { return kitOn->Backend(); }
-  // The sounds played, stopped and looped, as "play click" ("loop", "stop"), from entry `from`.
+  // Frames shown since Start.
+  int Frames() const { return watch->Frames(); }
+  // The sounds played, stopped and looped since Start, as "play click" ("loop", "stop"),
+  // from the entry `from` on.
   std::vector<std::string> Sounds(std::size_t from = 0);
-  std::vector<std::string> Messages() { return testing_support::Messages(Backend()); }
-  // Keeps a copy of the frame with this number as it is shown; Grabbed(frame) gives it.
+  // The message boxes since Start, as "caption|text".
+  std::vector<std::string> Messages();
+  // The number of sounds logged since Start (a mark for Sounds(from)).
+  std::size_t SoundCount() const;
+  // Keeps a copy of the frame with this number (since Start) as it is shown.
   void Grab(int frame) { grabs_.push_back({frame, {}}); }
   const std::vector<std::uint16_t>& Grabbed(int frame);
   // Writes the current back buffer (or a grabbed frame) as a PNG under build/frames.
@@ -38,13 +43,12 @@ class ShippedScreen : public ::testing::Test {
   void Keep(const std::string& name, const std::vector<std::uint16_t>& frame);
 
   testing_support::TempDir save;
-  std::unique_ptr<testing_support::HeadlessKit> kitOn;
   testing_support::WatchingBackend* watch = nullptr;
   std::unique_ptr<GameState> game;
 
  private:
-  void Finish(int limit);
   std::vector<std::pair<int, std::vector<std::uint16_t>>> grabs_;
+  std::size_t soundBase_ = 0, messageBase_ = 0;
 };
 
 // Pixel of the back buffer, and of a frame.

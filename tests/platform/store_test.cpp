@@ -24,6 +24,7 @@
 
 namespace {
 
+using testing_support::FilesUnder;
 using testing_support::HeadlessKit;
 using testing_support::ReadFixture;
 using testing_support::TempDir;
@@ -102,18 +103,6 @@ TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
   // A folder that cannot be made (a file stands in its place) fails cleanly too.
   WriteFixture(save.Path(), "material/save", "not a folder");
   EXPECT_FALSE(kit::WriteFile("material/save/x.bin", "x", 1));
-}
-
-// Names of every file in a folder tree (relative), for spotting temp files left behind.
-std::vector<std::string> FilesUnder(const std::string& root) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
 }
 
 TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {

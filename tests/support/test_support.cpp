@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +45,17 @@ std::string ReadFixture(const std::string& path) {
 
 bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+std::vector<std::string> FilesUnder(const std::string& root) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
+       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot, kit::headless::Script script) {
   backend_ = kit::headless::InstallHeadless(std::move(script));
   kit::SetStoreRoots(shippedRoot, saveRoot);
@@ -66,18 +78,39 @@ HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& save
 
 HeadlessKit::~HeadlessKit() { kit::Shutdown(); }
 
+void WatchingBackend::Restart(kit::headless::Script script, int limit) {
+  events_ = std::move(script.events);
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const kit::headless::Event& a, const kit::headless::Event& b) { return a.frame < b.frame; });
+  next_ = 0;
+  base_ = Frame();
+  limit_ = limit;
+  restarted_ = true;
+  onPresent = nullptr;
+  onPump = nullptr;
+}
+
 bool WatchingBackend::Present(const std::uint16_t* pixels) {
-  if (onPresent) onPresent(Frame() + 1, pixels);
-  return HeadlessBackend::Present(pixels);
+  if (closed_) return false;
+  if (onPresent) onPresent(Frames() + 1, pixels);
+  if (!HeadlessBackend::Present(pixels) || Frames() >= limit_) closed_ = true;
+  return !closed_;
 }
 
 bool WatchingBackend::Pump(kit::InputState& input) {
-  const bool open = HeadlessBackend::Pump(input);
-  if (onPump) {
-    onPump(Frame(), input);
-    input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  if (!HeadlessBackend::Pump(input)) closed_ = true;
+  if (restarted_) {
+    input = kit::InputState{};
+    restarted_ = false;
   }
-  return open;
+  while (next_ < events_.size() && events_[next_].frame <= Frames()) {
+    const kit::headless::Event& e = events_[next_++];
+    if (e.type == kit::headless::Event::Type::Close) closed_ = true;
+    kit::headless::ApplyInput(e, input);
+  }
+  if (onPump) onPump(Frames(), input);
+  input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < 1024 && input.mouseY < 768;
+  return !closed_;
 }
 
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {

@@ -29,21 +29,43 @@ class TempDir {
 void WriteFixture(const std::string& root, const std::string& relative, const std::string& bytes);
 std::string ReadFixture(const std::string& path);
 bool Exists(const std::string& path);
+// The regular files below a folder, as paths relative to it, sorted (temp files left behind
+// show here).
+std::vector<std::string> FilesUnder(const std::string& root);
 
 // UTF-8 text from a u8"" literal (game strings in tests are CP932; logs are UTF-8).
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 
 // A headless backend that lets a test look at every frame as it is presented and change the
-// input at every pump (input that answers to what the game does).
+// input at every pump (input that answers to what the game does), and that can take a new
+// script while the kit runs, so that several screen tests share one start-up.
 class WatchingBackend : public kit::headless::HeadlessBackend {
  public:
   using HeadlessBackend::HeadlessBackend;
-  // frame: the number this frame gets (1 for the first shown).
+  // frame: the number this frame gets since the last Restart (1 for the first shown).
   std::function<void(int frame, const std::uint16_t* pixels)> onPresent;
-  // frame: frames shown so far; input as the script left it, for the callback to change.
+  // frame: frames shown since the last Restart; input as the script left it, to change.
   std::function<void(int frame, kit::InputState& input)> onPump;
+
+  // From now on the input is the script's, its frames counted from here (its frame 1 is the
+  // next frame shown), starting with nothing held; the window closes after `limit` more
+  // frames. The callbacks are cleared.
+  void Restart(kit::headless::Script script, int limit);
+  // Frames shown since the last Restart.
+  int Frames() const { return Frame() - base_; }
+  // The window closed (by a script's close or the limit): the kit does not open it again.
+  bool Closed() const { return closed_; }
+
   bool Present(const std::uint16_t* pixels) override;
   bool Pump(kit::InputState& input) override;
+
+ private:
+  std::vector<kit::headless::Event> events_;
+  std::size_t next_ = 0;
+  int base_ = 0;
+  int limit_ = 1 << 30;
+  bool restarted_ = false;
+  bool closed_ = false;
 };
 
 // Installs a headless backend over the given roots, starts the kit (window 1024 x 768) and

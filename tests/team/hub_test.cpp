@@ -24,6 +24,7 @@ namespace {
 using kit::headless::Script;
 using screen_test::Count;
 using screen_test::Px;
+using testing_support::FilesUnder;
 using testing_support::ReadFixture;
 using testing_support::U8;
 
@@ -35,17 +36,6 @@ constexpr int kQuitX = 985, kQuitY = 95;
 constexpr int kSaveX = 985, kSaveY = 160;
 constexpr int kCoachesX = 985, kCoachesY = 355;
 constexpr int kNextDayX = 800, kNextDayY = 715;
-
-std::vector<std::string> FilesUnder(const std::string& root) {
-  std::vector<std::string> out;
-  std::error_code ec;
-  for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-       it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-    if (it->is_regular_file()) out.push_back(std::filesystem::relative(it->path(), root).string());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 class HubTest : public screen_test::ShippedScreen {
  protected:
@@ -70,14 +60,14 @@ TEST_F(HubTest, AGameDayShowsItsGamesAndQuitStopsTheMusic) {
   script.Click(8, kQuitX, kQuitY);
   Grab(3);  // drawn on 3/31
   Grab(6);  // drawn on 4/1
-  StartWatching(script);
+  Start(script);
   game->matchMode = kMatchSuperSkip;
   EXPECT_EQ(RunHub(), 0);
   EXPECT_EQ(game->month, 4);
   EXPECT_EQ(game->day, 1);
   EXPECT_EQ(game->firstWins + game->firstLosses + (game->ourRuns == game->oppRuns), 1);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"loop " + kHubMusic, "play click", "stop " + kHubMusic}));
-  EXPECT_EQ(Backend().Frame(), 8);
+  EXPECT_EQ(Frames(), 8);
 
   const auto& before = Grabbed(3);
   const auto& after = Grabbed(6);
@@ -98,9 +88,9 @@ TEST_F(HubTest, KeysMoveTheCursorAndEnterActsOnIt) {
   script.Hold(12, kit::key::kUp, 6);   // back to 1
   Grab(11);
   script.Press(20, kit::key::kEnter);  // "終了"
-  StartWatching(script);
+  Start(script);
   EXPECT_EQ(RunHub(), 0);
-  EXPECT_EQ(Backend().Frame(), 20);
+  EXPECT_EQ(Frames(), 20);
   const auto& f = Grabbed(11);
   ASSERT_FALSE(f.empty());
   EXPECT_EQ(Px(f, 620, 725), 0xEEE8AA & 0xFFFF);  // the cursor on "一日進める"
@@ -183,7 +173,7 @@ TEST_F(HubTest, EnterSavesTheTeamTextsAloneAndAClickAlsoTheEventFlags) {
   script.Click(11, kQuitX, kQuitY);
   bool seenAfterEnter = false;
   std::string seenBytes;
-  StartWatching(script);
+  Start(script);
   watch->onPump = [&](int frame, kit::InputState&) {
     if (frame == 7) {
       seenAfterEnter = testing_support::Exists(SaveFile(kTeamFile));
@@ -249,7 +239,6 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    kitOn.reset();
     Start(Script().Click(3, kSaveX, kSaveY));
     game->day = 20;
     kit::PlaySound(game->sounds[kBgmTeamHub], kit::Play::Loop);
@@ -284,7 +273,7 @@ TEST_F(HubTest, TheCoachesViewAndItsWayBackDoNotClickThroughTheHub) {
   script.Add({20, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
   script.Press(22, kit::key::kEnter);  // the cursor followed the pointer to "一軍": a click, no screen yet
   script.Click(26, kQuitX, kQuitY);
-  StartWatching(script);
+  Start(script);
   EXPECT_EQ(RunHub(), 0);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"loop " + kHubMusic, "play click", "play click", "play click",
                                                 "play click", "stop " + kHubMusic}));

@@ -81,8 +81,7 @@ TEST_F(SeasonTest, QuickMode) {
 TEST_F(SeasonTest, TheSameSeedPlaysTheSameSeasonToTheByte) {
   std::vector<std::string> saves[2];
   for (int run = 0; run < 2; ++run) {
-    kitOn.reset();
-    Start();  // the save folder is empty again: the shipped team
+    Start();
     kit::SeedRand(20240331);
     game->matchMode = kMatchSkip;
     for (int day = 0; day < 120; ++day) AdvanceOneDay(*game, Pacing::kNone);
@@ -115,7 +114,7 @@ TEST_F(SeasonTest, ASkippedGameClosedByTheWindowIsNotCounted) {
   game->money = 100;
   std::vector<PlayerRecord> before(game->firstSquad, game->firstSquad + kFirstSquadSlots);
   AdvanceOneDay(*game);
-  EXPECT_EQ(Backend().Frame(), 40);
+  EXPECT_EQ(Frames(), 40);
   EXPECT_EQ(game->day, 1);
   EXPECT_EQ(game->firstWins, 0);
   EXPECT_EQ(game->ourRuns, 5);
@@ -126,6 +125,59 @@ TEST_F(SeasonTest, ASkippedGameClosedByTheWindowIsNotCounted) {
   // The next day's game is played and counted (unpaced: the window is gone).
   AdvanceOneDay(*game, Pacing::kNone);
   EXPECT_EQ(game->day, 2);
+  EXPECT_EQ(game->firstWins + game->firstLosses + (game->ourRuns == game->oppRuns ? 1 : 0), 1);
+}
+
+// A watched season: at every wait the player opens the tactics menu and skips the rest of the
+// game, and closes each result screen with "決定".
+TEST_F(SeasonTest, WatchMode) {
+  Start({}, 1000000);
+  watch->onPump = [](int frame, kit::InputState& in) {
+    switch (frame % 6) {
+      case 0:  // the menu, where a wait for a pitch reads it
+        in.mouseX = 300, in.mouseY = 300, in.buttons = kit::kMouseRight;
+        break;
+      case 1:  // its fifth row
+        in.mouseX = 350, in.mouseY = 435, in.buttons = kit::kMouseLeft;
+        break;
+      case 3:  // "決定" of the result screen
+        in.mouseX = 950, in.mouseY = 680, in.buttons = kit::kMouseLeft;
+        break;
+      default:
+        in.buttons = 0;
+        break;
+    }
+  };
+  CheckSeason(kMatchWatch);
+  int atBats = 0;
+  for (int k = 0; k < 9; ++k) atBats += game->seasonStats[k].atBats;
+  EXPECT_GT(atBats, 72 * 25);  // every game was played to its end
+}
+
+// Escape in the middle of a watched game: nothing is counted, the line-up gains nothing, and
+// the next day plays normally.
+TEST_F(SeasonTest, AWatchedGameLeftWithEscapeIsNotCounted) {
+  Script script;
+  for (int f = 3; f < 60; f += 2) script.Press(f, kit::key::kZ);
+  script.Hold(61, kit::key::kEscape, 3);
+  Start(script);
+  for (int i = 0; i < game->firstSquadCount; ++i) {
+    game->firstSquad[i].practice = 4;
+    game->firstSquad[i].age = 25;
+  }
+  game->secondSquadCount = game->thirdSquadCount = 0;
+  game->matchMode = kMatchWatch;
+  game->ourRuns = 4;
+  game->oppRuns = 1;
+  std::vector<PlayerRecord> before(game->firstSquad, game->firstSquad + kFirstSquadSlots);
+  AdvanceOneDay(*game);
+  EXPECT_LE(Frames(), 64);
+  EXPECT_EQ(game->firstWins + game->firstLosses, 0);
+  EXPECT_EQ(game->ourRuns, 4);
+  EXPECT_EQ(game->oppRuns, 1);
+  EXPECT_EQ(std::memcmp(before.data(), game->firstSquad, sizeof game->firstSquad), 0);
+  game->matchMode = kMatchSkip;
+  AdvanceOneDay(*game, Pacing::kNone);
   EXPECT_EQ(game->firstWins + game->firstLosses + (game->ourRuns == game->oppRuns ? 1 : 0), 1);
 }
 

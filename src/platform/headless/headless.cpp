@@ -42,46 +42,49 @@ bool HeadlessBackend::Present(const std::uint16_t*) {
   return !closed_;
 }
 
+void ApplyInput(const Event& e, InputState& input) {
+  switch (e.type) {
+    case Event::Type::KeyDown:
+      if (e.a >= 0 && e.a < 256) input.keys[e.a] = 1;
+      break;
+    case Event::Type::KeyUp:
+      if (e.a >= 0 && e.a < 256) input.keys[e.a] = 0;
+      break;
+    case Event::Type::Move:
+      input.mouseX = e.a;
+      input.mouseY = e.b;
+      break;
+    case Event::Type::ButtonDown:
+      input.buttons |= e.a;
+      break;
+    case Event::Type::ButtonUp:
+      input.buttons &= ~e.a;
+      break;
+    case Event::Type::Wheel:
+      AddWheelSteps(input, e.a);
+      break;
+    case Event::Type::Text:
+      input.text.push_back(e.text);
+      break;
+    case Event::Type::PadDown:
+      input.padButtons = 1;
+      break;
+    case Event::Type::PadUp:
+      input.padButtons = 0;
+      break;
+    case Event::Type::Close:
+    case Event::Type::Dump:
+      break;
+  }
+}
+
 bool HeadlessBackend::Pump(InputState& input) {
   // A loop that pumps without ever showing a frame still ends: pumps count toward the limit.
   if (++pumps_ > 4LL * frameLimit_) closed_ = true;
   while (next_ < script_.events.size() && script_.events[next_].frame <= frame_) {
     const Event& e = script_.events[next_++];
-    switch (e.type) {
-      case Event::Type::KeyDown:
-        if (e.a >= 0 && e.a < 256) input.keys[e.a] = 1;
-        break;
-      case Event::Type::KeyUp:
-        if (e.a >= 0 && e.a < 256) input.keys[e.a] = 0;
-        break;
-      case Event::Type::Move:
-        input.mouseX = e.a;
-        input.mouseY = e.b;
-        break;
-      case Event::Type::ButtonDown:
-        input.buttons |= e.a;
-        break;
-      case Event::Type::ButtonUp:
-        input.buttons &= ~e.a;
-        break;
-      case Event::Type::Wheel:
-        AddWheelSteps(input, e.a);
-        break;
-      case Event::Type::Text:
-        input.text.push_back(e.text);
-        break;
-      case Event::Type::PadDown:
-        input.padButtons = 1;
-        break;
-      case Event::Type::PadUp:
-        input.padButtons = 0;
-        break;
-      case Event::Type::Close:
-        closed_ = true;
-        break;
-      case Event::Type::Dump:
-        break;
-    }
+    if (e.type == Event::Type::Close) closed_ = true;
+    ApplyInput(e, input);
   }
   input.pointerInside = input.mouseX >= 0 && input.mouseY >= 0 && input.mouseX < config_.width &&
                         input.mouseY < config_.height;

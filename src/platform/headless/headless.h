@@ -114,6 +114,10 @@ class HeadlessBackend : public Backend {
   std::vector<std::string> dumps_;
 };
 
+// Applies one scripted event to the input (keys, pointer, buttons, wheel, text, pad); a close
+// or a dump changes no input.
+void ApplyInput(const Event& e, InputState& input);
+
 // Installs a headless backend with the script and returns it (the kit owns it).
 HeadlessBackend* InstallHeadless(Script script = {});
 // Writes the back buffer as a PNG file; false when it cannot.
