@@ -56,12 +56,13 @@ class ShopTest : public screen_test::ShippedScreen {
     game->specialCount = specials;
     game->money = money;
     kit::FillRect(0, 0, 1024, 768, ground);
-    RunSpecialPlayerShop(*game);
+    RunShop();
   }
-  // Ends the kit so that the next Start begins afresh.
-  void Stop() {
-    kitOn.reset();
-    watch = nullptr;
+  // The shop with nothing held as it opens: the kit shared by the tests is pumped once, so the
+  // input the last test left behind is gone before the shop looks.
+  void RunShop() {
+    kit::PumpMessages();
+    RunSpecialPlayerShop(*game);
   }
   // Sum of a record's abilities (the ones the shop can raise, and mental).
   static std::uint64_t Abilities(const PlayerRecord& p) {
@@ -87,9 +88,9 @@ TEST_F(ShopTest, ThePanelIsDrawnOverTheLastFrameAndBackReturnsWithTheClick) {
   Grab(2);  // hovering the first service
   Grab(4);  // the service chosen, its name list beside it
   Grab(5);  // hovering "戻る"
-  StartWatching(script);
+  Start(script);
   Open(1, 12345);
-  EXPECT_EQ(Backend().Frame(), 6);
+  EXPECT_EQ(Frames(), 6);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"play click"});
   EXPECT_TRUE(Messages().empty());
 
@@ -153,7 +154,7 @@ TEST_P(ShopPurchaseTest, OnePress) {
 INSTANTIATE_TEST_SUITE_P(
     Shop, ShopPurchaseTest,
     ::testing::Values(
-        PurchaseCase{"StrengthenWithExactlyTheprice", 0, 1, 10000, 0, u8""},
+        PurchaseCase{"StrengthenWithExactlyThePrice", 0, 1, 10000, 0, u8""},
         PurchaseCase{"StrengthenOneShort", 0, 1, 9999, 9999, u8"購入不可能|お金が足りません"},
         PurchaseCase{"StrengthenNobody", 0, 0, 50000, 50000, u8"強化不可能|特別選手がいません"},
         PurchaseCase{"StrengthenNobodyAndNoMoney", 0, 0, 0, 0, u8"強化不可能|特別選手がいません"},
@@ -180,14 +181,13 @@ TEST_F(ShopTest, AHeldDecideBuysOnEveryFrameWithItsWaitUntilTheMoneyRunsShort) {
     EXPECT_EQ(game->money, c.moneyLeft);
     // Ten frames held: three purchases, then one refusal; the held button asks no more.
     EXPECT_EQ(Messages(), std::vector<std::string>{U8(u8"購入不可能|お金が足りません")});
-    const int frames = Backend().Frame();
+    const int frames = Frames();
     const int waited = kit::Millis() - before - frames * 1000 / 60;
     EXPECT_NEAR(waited, c.bought * c.waitMs, 2);
     if (c.service == 0) {
       EXPECT_EQ(Abilities(game->firstSquad[kFirstSpecialSlot]),
                 Abilities(Special("トクベツ一", kShortstop)) + 50u * c.bought);
     }
-    Stop();
   }
 }
 
@@ -240,7 +240,7 @@ TEST_F(ShopTest, TheTargetFollowsTheNameRowsThatExistAndRKeepsIt) {
   script.Click(13, kConvertX, kConvertY);
   script.Click(15, kDecideX, kDecideY);  // converts the second special player
   script.Click(18, kBackX, kBackY);
-  StartWatching(script);
+  Start(script);
   Open(2, 1000);
   EXPECT_EQ(game->money, 0);
   EXPECT_TRUE(Messages().empty());
@@ -272,7 +272,7 @@ TEST_F(ShopTest, AConversionMayGiveBackThePositionAndStillCosts) {
   game->specialCount = 1;
   game->money = 1500;
   kit::SeedRand(5);
-  RunSpecialPlayerShop(*game);
+  RunShop();
   EXPECT_EQ(game->firstSquad[kFirstSpecialSlot].position, same);
   EXPECT_EQ(game->money, 500);
 }
@@ -286,7 +286,7 @@ TEST_F(ShopTest, SpecialPlayersInTheLineUpAreTheOnesOfferedAndChanged) {
   script.Click(3, kNameX, NameY(1));
   script.Click(5, kDecideX, kDecideY);
   script.Click(8, kBackX, kBackY);
-  StartWatching(script);
+  Start(script);
   for (int i = 0; i < 3; ++i) game->firstSquad[kFirstSpecialSlot + i] = PlayerRecord{};
   const PlayerRecord regular = game->firstSquad[4];
   game->offList[0] = regular;
@@ -295,7 +295,7 @@ TEST_F(ShopTest, SpecialPlayersInTheLineUpAreTheOnesOfferedAndChanged) {
   game->firstSquad[kFirstSpecialSlot] = Special("トクベツ二", kCatcher);
   game->specialCount = 2;
   game->money = 10000;
-  RunSpecialPlayerShop(*game);
+  RunShop();
   EXPECT_EQ(game->money, 0);
   // Two rows: the one in the line-up first (slot order), then the one in slot 28.
   const auto& names = Grabbed(3);
@@ -309,7 +309,6 @@ TEST_F(ShopTest, SpecialPlayersInTheLineUpAreTheOnesOfferedAndChanged) {
   EXPECT_EQ(std::memcmp(&game->firstSquad[kFirstSpecialSlot + 1], &empty, sizeof empty), 0);
 
   // With the only special player in the line-up, slot 28 is empty and he is the one offered.
-  Stop();
   Script again;
   again.Click(1, kStrengthenX, kStrengthenY);
   again.Click(3, kDecideX, kDecideY);
@@ -319,7 +318,7 @@ TEST_F(ShopTest, SpecialPlayersInTheLineUpAreTheOnesOfferedAndChanged) {
   game->firstSquad[4] = Special("トクベツ一", kShortstop);
   game->specialCount = 1;
   game->money = 10000;
-  RunSpecialPlayerShop(*game);
+  RunShop();
   EXPECT_EQ(game->money, 0);
   EXPECT_TRUE(Messages().empty());
   EXPECT_EQ(Abilities(game->firstSquad[4]), Abilities(Special("トクベツ一", kShortstop)) + 50);
@@ -333,7 +332,7 @@ TEST_F(ShopTest, AClosedWindowEndsTheShop) {
   Start(script);
   Open(1, 20000);
   EXPECT_EQ(game->money, 20000);
-  EXPECT_LE(Backend().Frame(), 4);
+  EXPECT_LE(Frames(), 4);
 }
 
 // Money below zero (the bar's payment allows it) is printed with its sign on every screen that
@@ -358,8 +357,9 @@ TEST_F(ShopTest, MoneyBelowZeroIsPrintedWithItsSign) {
     if (std::string(s.name) == "shop") script.Click(4, kBackX, kBackY);
     if (std::string(s.name) == "status") script.Click(4, 920, 700);
     if (std::string(s.name) == "hub") script.Click(4, 985, 95);  // "終了"
-    StartWatching(script);
+    Start(script);
     game->money = -150;
+    kit::PumpMessages();
     if (std::string(s.name) == "shop") RunSpecialPlayerShop(*game);
     if (std::string(s.name) == "status") ShowStatus(*game);
     if (std::string(s.name) == "hub") RunTeamHub(*game);
@@ -382,7 +382,6 @@ TEST_F(ShopTest, MoneyBelowZeroIsPrintedWithItsSign) {
     char positive[64];
     std::snprintf(positive, sizeof positive, s.format, 150);
     EXPECT_GT(width, kit::TextWidth(positive, font)) << "the minus sign takes its place";
-    Stop();
   }
 }
 
