@@ -1,5 +1,6 @@
 // The pennant race's speed on the shipped team: one game day and a whole season through the day
-// advance (skip mode, unpaced), and the heaviest frames of the watched match and its result.
+// advance (skip mode, unpaced), the heaviest frames of the watched match and its result, and the
+// frames of the second squad's screen and of the line-up editor with the special players.
 #include <benchmark/benchmark.h>
 
 #include <stdlib.h>
@@ -17,7 +18,10 @@ namespace {
 // The shipped team files and the global assets, loaded once through the kit over the data.
 GameState& Shipped() {
   static std::unique_ptr<GameState> game = [] {
-    std::unique_ptr<GameState> g = StartOnShippedData("bench_team");
+    // The pointer rests over the drill menu's third row, for the frames that read it.
+    kit::headless::Script pointer;
+    pointer.Move(0, 340, 105);
+    std::unique_ptr<GameState> g = StartOnShippedData("bench_team", pointer);
     if (LoadGlobalAssets() != 0) {
       std::fprintf(stderr, "bench_team: the global pictures do not load from %s\n", HAKKYU_DATA_DIR);
       std::exit(1);
@@ -86,5 +90,46 @@ void BM_ResultPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ResultPage)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The second squad's screen with forty players listed, one selected and the drill menu open
+// under the pointer: the list, the panel, the strip and the menu.
+void BM_SquadScreenFrame(benchmark::State& state) {
+  GameState& g = Shipped();
+  kit::PumpMessages();
+  for (int i = g.secondSquadCount; i < 40; ++i) g.secondSquad[i] = g.secondSquad[i % g.secondSquadCount];
+  g.secondSquadCount = 40;
+  SquadScreen s;
+  s.squad = kSecondSquad;
+  s.che[5] = 1;
+  s.selected = true;
+  s.strip.menuOpen = true;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SquadScreenFrame(g, s));
+    benchmark::DoNotOptimize(kit::Canvas()[100 * kit::kScreenWidth + 320]);
+  }
+}
+BENCHMARK(BM_SquadScreenFrame)->Unit(benchmark::kMillisecond);
+
+// The line-up editor with two special players, one of them in the line-up and his regular in
+// the off list, and a bench player's choice pending.
+void BM_LineupEditorFrame(benchmark::State& state) {
+  GameState& g = Shipped();
+  kit::PumpMessages();
+  for (int m = 0; m < 2; ++m) {
+    g.firstSquad[28 + m] = g.secondSquad[m];
+    g.firstSquad[28 + m].practice = kSpecialMark;
+  }
+  g.specialCount = 2;
+  LineupEditor e;
+  e.withSpecials = true;
+  LineupClick(g, e, LineupTargetKind::kPlayer, 28);
+  LineupClick(g, e, LineupTargetKind::kPlayer, 4);
+  LineupClick(g, e, LineupTargetKind::kPlayer, 12);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(LineupEditorFrame(g, e));
+    benchmark::DoNotOptimize(kit::Canvas()[500 * kit::kScreenWidth + 600]);
+  }
+}
+BENCHMARK(BM_LineupEditorFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -71,6 +71,9 @@ bool NpcShownNow(const GameState& gs, const MapNpc& npc);
 // The walking frames (32 x 32) of an actor's sheet and their count, or nullptr for an actor
 // without a walking sheet.
 const int* WalkFrames(const GameState& gs, int actor, int* count);
+// The face frames (96 x 96) of an actor's sheet and their count, or nullptr for an actor without
+// a face sheet.
+const int* FaceFrames(const GameState& gs, int actor, int* count);
 
 // Sets the offset pair of every person of the current map who stands on a fixed tile, from the
 // hero's tile, so that each is drawn on its tile (done on entering a map).

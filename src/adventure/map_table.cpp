@@ -119,3 +119,14 @@ const int* WalkFrames(const GameState& gs, int actor, int* count) {
   if (count) *count = 0;
   return nullptr;
 }
+
+const int* FaceFrames(const GameState& gs, int actor, int* count) {
+  for (const auto& s : ActorSheetsOf(gs)) {
+    if (s.actor == actor) {
+      if (count) *count = s.faceCount;
+      return s.face;
+    }
+  }
+  if (count) *count = 0;
+  return nullptr;
+}

@@ -93,9 +93,13 @@ AdventureStep RunSideMenu(GameState& gs, const AdventureFrame& f) {
       Click();
       Open([&] { OpenTeamHub(gs); });
       return AdventureStep::kGoOn;
-    case kSpecials:  // the special players' view is not built yet
-    case kLineup:    // nor the line-up editor with the special players
+    case kSpecials:
       Click();
+      Open([&] { ShowSpecialPlayers(gs); });
+      return AdventureStep::kGoOn;
+    case kLineup:
+      Click();
+      Open([&] { EditLineupWithSpecials(gs); });
       return AdventureStep::kGoOn;
     case kStatus:
       Click();

@@ -220,3 +220,22 @@ struct AbilityCardView {
   int listedType[7] = {}, listedLevel[7] = {};
 };
 AbilityCardView MakeAbilityCardView(const GameState& g, int slot, int team);
+
+// ------------------------------------------------------------------ the pre-match comparison
+
+// The four sums a player is graded by (abilities added as unsigned values, halved and quartered
+// by shifting, kept as signed ints): 打 batting, 走 running, 守 fielding, 投 pitching.
+struct MatchupSums {
+  std::int32_t batting = 0, running = 0, fielding = 0, pitching = 0;
+};
+MatchupSums MatchupSumsOf(const PlayerRecord& r);
+// The grade of a sum, "Ａ" (6501 and above) to "Ｎ" (500 and below), with its colour.
+struct MatchupGradeLabel {
+  const char* label;
+  int colour;
+};
+MatchupGradeLabel MatchupGrade(std::int32_t sum);
+
+// Before a story match: the player's ten line-up players on one page, then the opponent's first
+// ten, each page until a click or any input. Reads the state only; plays no sound.
+void ShowMatchup(const GameState& g);

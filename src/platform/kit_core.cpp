@@ -106,6 +106,10 @@ int ShowFrame() {
 int PumpMessages() {
   if (!gStarted || gClosed) return 1;
   if (!gBackend->Pump(gInput)) gClosed = true;
+  // A release ends the ignoring even on a frame in which the screen does not read that input,
+  // so a later press always counts.
+  ButtonsHeld();
+  for (int i = 0; i < 256; ++i) KeyHeld(i);
   return gClosed ? 1 : 0;
 }
 

@@ -51,16 +51,21 @@ void PutBackSpecialPlayers(GameState& s) {
   }
   for (int j = 0; j < offSpecialCount; ++j) found[foundCount++] = offSpecials[j];
 
+  // Every regular of slots 0..27 is kept, also one standing in a line-up slot past the squad's
+  // players (a special player that entered an empty slot and then changed places with a
+  // regular leaves him there): the count is set from what is kept, so the save finds him.
   int kept = 0;
-  for (int i = 0; i < squadCount; ++i) {
-    if (drop[i]) continue;
+  int used = squadCount;
+  for (int i = 0; i < kFirstSquadOrdinary; ++i) {
+    if (i < squadCount ? drop[i] : IsEmptyRecord(s.firstSquad[i])) continue;
     if (kept != i) {
       s.firstSquad[kept] = s.firstSquad[i];
       s.seasonStats[kept] = s.seasonStats[i];
     }
     ++kept;
+    if (i >= used) used = i + 1;
   }
-  for (int i = kept; i < squadCount; ++i) {
+  for (int i = kept; i < used; ++i) {
     s.firstSquad[i] = EmptyRecord();
     std::memset(&s.seasonStats[i], 0, sizeof(s.seasonStats[i]));
   }

@@ -43,11 +43,6 @@ void DrawButton(const Button& b, int colour) {
   kit::DrawText(b.labelX, b.labelY, b.label, 0, gAssets.fontDefault16);
 }
 
-// The squad screens and the trade are not part of this build yet: their buttons click and the
-// hub carries on.
-void OpenSquadScreen(GameState&, SquadCode) {}
-void OpenTrade(GameState&) {}
-
 const char* ModeLabel(int mode) {
   switch (mode) {
     case kMatchSkip: return "スキップ";
@@ -96,7 +91,7 @@ bool Act(GameState& g, int button, bool clicked, int* result) {
     case kSecondSquadButton:
     case kThirdSquadButton:
       Click();
-      OpenSquadScreen(g, button == kFirstSquadButton ? kFirstSquad : button == kSecondSquadButton ? kSecondSquad : kThirdSquad);
+      RunSquadScreen(g, button == kFirstSquadButton ? kFirstSquad : button == kSecondSquadButton ? kSecondSquad : kThirdSquad);
       kit::IgnoreHeldInput();
       return false;
     case kCoachesButton:
@@ -106,7 +101,7 @@ bool Act(GameState& g, int button, bool clicked, int* result) {
       return false;
     case kTradeButton:
       Click();
-      OpenTrade(g);
+      RunTrade(g);
       kit::IgnoreHeldInput();
       return false;
     case kQuitButton:

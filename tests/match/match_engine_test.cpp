@@ -17,7 +17,8 @@ namespace {
 using match_test::Draws;
 using match_test::DrawsTaken;
 using match_test::Fixture;
-using match_test::LandsInZone;
+using match_test::Scatter;
+using match_test::WideOfTheZone;
 using match_test::SeedWhere;
 using O = PitchOutcome;
 using D = std::vector<int>;
@@ -55,6 +56,59 @@ TEST(Pitch, CalledAndSwingingStrikes) {
   }
 }
 
+// The zone's edges, pitch by pitch: a wild pitcher (control 0) and seeds whose scatter puts the
+// pitch one pixel either side of each edge.
+TEST(Pitch, TheZoneEdges) {
+  struct Case {
+    int dx, dy;
+    bool inZone;
+  };
+  const Case cases[] = {
+      {-64, 0, true}, {-65, 0, false}, {19, 0, true},  {20, 0, false},
+      {0, -83, true}, {0, -84, false}, {0, 24, true},  {0, 25, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+    Fixture f;
+    f.Start();
+    f.PitcherOf(1).control = 0;
+    const std::uint32_t seed = SeedWhere(2, [&](const D& d) {
+      const match_test::Offset o = Scatter(0, d[0], d[1]);
+      return o.dx == c.dx && o.dy == c.dy;
+    });
+    PitchReport r = f.Pitch(seed);
+    EXPECT_EQ(r.dx, c.dx);
+    EXPECT_EQ(r.dy, c.dy);
+    EXPECT_EQ(r.inZone, c.inZone);
+  }
+}
+
+// A swing in the zone by its value: up to 50 a miss, 51..90 a weak grounder, 91..170 a foul,
+// from 171 the ball is in play. The value is (2 x contact - sharpness) x the draw, here 1.
+TEST(Pitch, SwingValueBands) {
+  struct Case {
+    std::uint32_t contact, sharpness;
+    int value;
+    O outcome;
+  };
+  const Case cases[] = {
+      {25, 0, 50, O::kSwingingStrike}, {26, 1, 51, O::kWeakGrounder}, {45, 0, 90, O::kWeakGrounder},
+      {46, 1, 91, O::kFoul},           {85, 0, 170, O::kFoul},        {86, 1, 171, O::kHit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    Fixture f;
+    f.Start();
+    ASSERT_EQ(2 * static_cast<int>(c.contact) - static_cast<int>(c.sharpness), c.value);
+    AtBat(f).contactRight = c.contact;
+    f.PitcherOf(1).sharpness = c.sharpness;
+    // Swing, value draw 1, and for a ball in play: a hit (nobody has range) for a single.
+    const std::uint32_t seed = SeedWhere(
+        8, [](const D& d) { return d[2] % 5 < 4 && d[3] % 10 == 1 && d[6] % 500 < 400 && d[7] % 5 == 0; });
+    EXPECT_EQ(f.Pitch(seed).outcome, c.outcome);
+  }
+}
+
 TEST(Pitch, AFoulNeverMakesTheThirdStrike) {
   for (bool chased : {false, true}) {
     for (int before : {1, 2}) {
@@ -71,7 +125,7 @@ TEST(Pitch, AFoulNeverMakesTheThirdStrike) {
         f.PitcherOf(1).velocity = 100;
         AtBat(f).battingEye = 1;
         AtBat(f).contactRight = 400;
-        seed = SeedWhere(4, [](const D& d) { return !LandsInZone(0, d[0], d[1]) && d[3] % 10 == 2; });
+        seed = SeedWhere(4, [](const D& d) { return WideOfTheZone(0, d[0], d[1]) && d[3] % 10 == 2; });
       }
       PitchReport r = f.Pitch(seed);
       EXPECT_EQ(r.chased, chased);
@@ -99,7 +153,7 @@ TEST(Pitch, AWalkMovesOnlyTheForcedRunners) {
     f.m.dBr[0] = 5;
     f.m.dBr[1] = 6;
     f.m.dBr[2] = 7;
-    const std::uint32_t seed = SeedWhere(2, [](const D& d) { return !LandsInZone(0, d[0], d[1]); });
+    const std::uint32_t seed = SeedWhere(2, [](const D& d) { return WideOfTheZone(0, d[0], d[1]); });
     PitchReport r = f.Pitch(seed);
     EXPECT_EQ(r.outcome, O::kWalk);
     EXPECT_EQ(DrawsTaken(seed), 3);
@@ -384,47 +438,55 @@ TEST(Pitch, AHomeRunClearsTheBases) {
   EXPECT_EQ(f.m.dB[0] + f.m.dB[1] + f.m.dB[2], 0);
 }
 
-// Who plays a ball in play: by direction, the last spot each fielder covers.
-struct Row {
-  int lastSpot, position, outCode, errorCode;
-};
-const Row kRows[3][3] = {
-    {{15, 5, 18, 25}, {21, 7, 20, 27}, {29, 6, 19, 26}},
-    {{11, 6, 19, 26}, {23, 4, 17, 24}, {29, 8, 21, 28}},
-    {{10, 3, 16, 23}, {17, 4, 17, 24}, {29, 9, 22, 29}},
-};
-const Row& RowFor(int direction, int spot) {
-  const Row* r = kRows[direction];
-  while (spot > r->lastSpot) ++r;
-  return *r;
-}
-
-TEST(Pitch, AFieldedBallIsAnOutOrAnError) {
-  for (bool error : {true, false}) {
-    for (int i = 0; i < 6; ++i) {  // several directions and spots
+// Who plays a ball in play, by direction and spot (the edges of each fielder's spots), and the
+// drop (draw x catching) below which he errs.
+TEST(Pitch, AFieldedBallIsAnOutOrAnErrorByItsFieldersThreshold) {
+  struct Case {
+    int direction, spot;
+    int position, outCode, errorCode;
+    std::uint32_t errorsBelow;
+  };
+  const Case cases[] = {
+      {0, 0, kThirdBase, kGroundOutThird, kErrorThird, 8100},
+      {0, 15, kThirdBase, kGroundOutThird, kErrorThird, 8100},
+      {0, 16, kLeftField, kFlyOutLeft, kErrorLeft, 3100},
+      {0, 21, kLeftField, kFlyOutLeft, kErrorLeft, 3100},
+      {0, 22, kShortstop, kGroundOutShort, kErrorShort, 9100},
+      {0, 29, kShortstop, kGroundOutShort, kErrorShort, 9100},
+      {1, 11, kShortstop, kGroundOutShort, kErrorShort, 9100},
+      {1, 12, kSecondBase, kGroundOutSecond, kErrorSecond, 7800},
+      {1, 23, kSecondBase, kGroundOutSecond, kErrorSecond, 7800},
+      {1, 24, kCenterField, kFlyOutCenter, kErrorCenter, 3500},
+      {2, 10, kFirstBase, kGroundOutFirst, kErrorFirst, 7100},
+      {2, 11, kSecondBase, kGroundOutSecond, kErrorSecond, 7800},
+      {2, 17, kSecondBase, kGroundOutSecond, kErrorSecond, 7800},
+      {2, 18, kRightField, kFlyOutRight, kErrorRight, 3300},
+  };
+  for (const Case& c : cases) {
+    for (bool error : {true, false}) {
+      SCOPED_TRACE(testing::Message() << "direction " << c.direction << " spot " << c.spot << " error " << error);
       Fixture f;
       for (int k = 0; k < 9; ++k) {
         f.g.cpuFirstSquad[k].firstStep = 20000;  // nothing falls in
-        f.g.cpuFirstSquad[k].catching = error ? 0 : 1000000;
+        // With a drop draw of 1 the drop is the catching itself: one below the threshold or at it.
+        f.g.cpuFirstSquad[k].catching = c.errorsBelow - (error ? 1 : 0);
       }
       f.Start();
       AtBat(f).contactRight = 1000;
       f.m.dB[2] = 1;
       f.m.dBr[2] = 7;
-      int n = 0;
       const std::uint32_t seed = SeedWhere(8, [&](const D& d) {
-        return d[2] % 5 < 4 && d[3] % 10 >= 1 && (error || d[7] % 100 >= 1) && n++ >= i * 37;
+        return d[2] % 5 < 4 && d[3] % 10 >= 1 && d[4] % 3 == c.direction && d[5] % 30 == c.spot && d[7] % 100 == 1;
       });
-      const D d = Draws(seed, 8);
-      const Row& row = RowFor(d[4] % 3, d[5] % 30);
       PitchReport r = f.Pitch(seed);
-      EXPECT_EQ(r.fielder, row.position);
+      EXPECT_EQ(r.direction, c.direction);
+      EXPECT_EQ(r.fielder, c.position);
       const BoxScore& s = f.m.score;
       EXPECT_EQ(s.atBats[0][0], 1);
       EXPECT_EQ(s.hits[0][0], 0);
       if (error) {
         EXPECT_EQ(r.outcome, O::kError);
-        EXPECT_EQ(r.code, row.errorCode);
+        EXPECT_EQ(r.code, c.errorCode);
         EXPECT_EQ(f.m.outCount, 0);
         EXPECT_EQ(s.inningsPitched[1][0], 0.0);
         EXPECT_EQ(s.runs[0], 1);  // the runner on third scores, a run batted in
@@ -433,7 +495,7 @@ TEST(Pitch, AFieldedBallIsAnOutOrAnError) {
         EXPECT_EQ(f.m.dBr[0], 0);
       } else {
         EXPECT_EQ(r.outcome, O::kFieldedOut);
-        EXPECT_EQ(r.code, row.outCode);
+        EXPECT_EQ(r.code, c.outCode);
         EXPECT_EQ(f.m.outCount, 1);
         EXPECT_NEAR(s.inningsPitched[1][0], 0.3, 1e-9);
         EXPECT_EQ(s.runs[0], 0);  // a fielded out moves nobody
@@ -443,21 +505,72 @@ TEST(Pitch, AFieldedBallIsAnOutOrAnError) {
   }
 }
 
+// A hit's kind by its power (strength x draw, here the batter's power x 1): below 150 a single,
+// below 280 a double, below 300 a triple, else a home run.
+TEST(Pitch, HitKindBands) {
+  struct Case {
+    std::uint32_t power;
+    int kind;
+  };
+  for (Case c : {Case{149, 0}, Case{150, 1}, Case{279, 1}, Case{280, 2}, Case{299, 2}, Case{300, 3}}) {
+    SCOPED_TRACE(c.power);
+    Fixture f;
+    f.Start();
+    AtBat(f).contactRight = 1000;
+    AtBat(f).power = c.power;
+    const std::uint32_t seed = SeedWhere(
+        8, [](const D& d) { return d[2] % 5 < 4 && d[3] % 10 >= 1 && d[6] % 500 < 400 && d[7] % 5 == 1; });
+    PitchReport r = f.Pitch(seed);
+    EXPECT_EQ(r.outcome, O::kHit);
+    EXPECT_EQ(r.hitKind, c.kind);
+  }
+}
+
+// A single with first base free becomes a double when the roll (draw % 3000 + 1000) is below the
+// batter's base running: at 1999 against 2000 he stretches, at 2000 he stays.
+TEST(Pitch, AGoodRunnerStretchesASingle) {
+  for (int roll : {1999, 2000}) {
+    SCOPED_TRACE(roll);
+    Fixture f;
+    f.Start();
+    AtBat(f).contactRight = 1000;
+    AtBat(f).baseRunning = 2000;
+    const std::uint32_t seed = SeedWhere(9, [&](const D& d) {
+      return d[2] % 5 < 4 && d[3] % 10 >= 1 && d[6] % 500 < 400 && d[8] % 3000 + 1000 == roll;
+    });
+    PitchReport r = f.Pitch(seed);
+    EXPECT_EQ(r.outcome, O::kHit);
+    EXPECT_EQ(r.hitKind, 0);
+    EXPECT_EQ(DrawsTaken(seed), 9);
+    const bool stretched = roll < 2000;
+    EXPECT_EQ(f.m.dB[0], stretched ? 0 : 1);
+    EXPECT_EQ(f.m.dB[1], stretched ? 1 : 0);
+  }
+}
+
+// The blow-out rule holds from 31 runs of the side at bat on; at 30 the swing is the usual one.
 TEST(Pitch, BlowOutValuesReplaceTheSwing) {
   struct Case {
     MatchForm form;
     int modulus, factor;
+    int runs;
   };
-  for (Case c : {Case{MatchForm::kSkipped, 90, 3}, Case{MatchForm::kWatched, 50, 2}}) {
+  for (Case c : {Case{MatchForm::kSkipped, 90, 3, 31}, Case{MatchForm::kWatched, 50, 2, 31},
+                 Case{MatchForm::kSkipped, 90, 3, 30}, Case{MatchForm::kWatched, 50, 2, 30}}) {
+    SCOPED_TRACE(c.runs);
     Fixture f;
     f.Start();
-    f.m.score.runs[0] = 31;
+    f.m.score.runs[0] = c.runs;
     AtBat(f).contactRight = 1000;  // without the rule every swing on a draw above 0 is in play
     const std::uint32_t seed = SeedWhere(
         5, [&](const D& d) { return d[2] % 5 < 4 && d[3] % 10 >= 1 && c.factor * (d[4] % c.modulus) <= 50; });
     PitchReport r = f.Pitch(seed, c.form);
-    EXPECT_EQ(r.outcome, O::kSwingingStrike);
-    EXPECT_EQ(DrawsTaken(seed), 5);  // the usual value is drawn, then replaced
+    if (c.runs > 30) {
+      EXPECT_EQ(r.outcome, O::kSwingingStrike);
+      EXPECT_EQ(DrawsTaken(seed), 5);  // the usual value is drawn, then replaced
+    } else {
+      EXPECT_NE(r.outcome, O::kSwingingStrike);
+    }
   }
 }
 
@@ -467,7 +580,7 @@ TEST(Pitch, BlowOutLowersTheEyeOnWidePitches) {
   f.m.score.runs[0] = 31;
   f.PitcherOf(1).control = 0;
   AtBat(f).battingEye = 100;
-  const std::uint32_t seed = SeedWhere(2, [](const D& d) { return !LandsInZone(0, d[0], d[1]); });
+  const std::uint32_t seed = SeedWhere(2, [](const D& d) { return WideOfTheZone(0, d[0], d[1]); });
   f.Pitch(seed);
   EXPECT_EQ(AtBat(f).battingEye, 100u - 260u);  // unsigned: it wraps
 }
@@ -492,7 +605,7 @@ TEST(Pitch, BlowOutChaseValuesDependOnFormAndSide) {
     AtBat(f).battingEye = 260;  // lowered to 0: he chases everything
     // Wide pitch, chase, value, blow-out value 651 or more only in the wide form.
     const std::uint32_t seed =
-        SeedWhere(6, [](const D& d) { return !LandsInZone(0, d[0], d[1]) && d[4] % 250 >= 217; });
+        SeedWhere(6, [](const D& d) { return WideOfTheZone(0, d[0], d[1]) && d[4] % 250 >= 217; });
     const int direction = Draws(seed, 6)[5] % 3;
     PitchReport r = f.Pitch(seed, c.form);
     EXPECT_TRUE(r.chased);
@@ -545,7 +658,7 @@ TEST(Game, AWalkOffEndsTheGameWithRunnersOn) {
   f.m.dB[0] = f.m.dB[1] = f.m.dB[2] = 1;
   f.m.ballCount = 3;
   f.PitcherOf(0).control = 0;
-  const std::uint32_t seed = SeedWhere(2, [](const D& d) { return !LandsInZone(0, d[0], d[1]); });
+  const std::uint32_t seed = SeedWhere(2, [](const D& d) { return WideOfTheZone(0, d[0], d[1]); });
   EXPECT_EQ(f.Pitch(seed).outcome, O::kWalk);
   EXPECT_TRUE(EndOfPitch(f.m));
   EXPECT_EQ(f.m.score.inningRuns[1][8], 1);
@@ -619,6 +732,38 @@ TEST(Pitchers, TheRivalChangesItsTiredPitcher) {
   EXPECT_EQ(f.m.score.pitches[1][0], 0);
 }
 
+// Tired means the draw (% 50) and the stamina together below 40.
+TEST(Pitchers, TheRivalTiresBelowForty) {
+  struct Case {
+    int stamina, draw;
+    bool changes;
+  };
+  for (Case c : {Case{0, 39, true}, Case{1, 39, false}, Case{39, 0, true}, Case{40, 0, false}, Case{-10, 49, true}}) {
+    SCOPED_TRACE(testing::Message() << c.stamina << " + " << c.draw);
+    Fixture f;
+    f.Start();
+    f.PitcherOf(1).stamina = c.stamina;
+    const std::uint32_t seed = SeedWhere(1, [&](const D& d) { return d[0] % 50 == c.draw; });
+    kit::SeedRand(seed);
+    EXPECT_EQ(RivalPitcherCheck(f.g, f.m), c.changes);
+    EXPECT_EQ(f.m.score.pitcherIndex[1], c.changes ? 1 : 0);
+  }
+}
+
+// The pitcher the rival takes out is the first of slots 0..9 playing pitcher.
+TEST(Pitchers, TheRivalTakesOutTheFirstPitcherOfItsLineup) {
+  Fixture f;
+  f.g.cpuFirstSquad[8].position = kPitcher;  // a pitcher at the DH, ahead of the one on the mound
+  f.Start();
+  f.PitcherOf(1).stamina = 0;
+  const std::uint32_t seed = SeedWhere(2, [](const D& d) { return d[0] % 50 < 40 && d[1] % 4 == 0; });
+  kit::SeedRand(seed);
+  ASSERT_TRUE(RivalPitcherCheck(f.g, f.m));
+  EXPECT_STREQ(f.m.enemytemp[8].fullName, "b10");
+  EXPECT_STREQ(f.m.enemytemp[9].fullName, "b09");
+  EXPECT_STREQ(f.m.enemytemp[13].fullName, "b08");
+}
+
 TEST(Pitchers, TheRivalRollIsDrawnOnEveryTopHalfPitch) {
   struct Case {
     int stamina, bench;
@@ -653,6 +798,26 @@ TEST(Pitchers, OurPitcherIsTheLastSlotCodedOne) {
   }
 }
 
+// The season's pitching line is that of the pitcher on the mound at the end, not the starter's.
+TEST(Pitchers, TheSeasonsPitchingLineIsTheLastPitchers) {
+  Fixture f;
+  f.Start();
+  BoxScore& s = f.m.score;
+  s.pitcherIndex[0] = 1;
+  s.runsAllowed[0][0] = 5, s.runsAllowed[0][1] = 2;
+  s.hitsAllowed[0][0] = 9, s.hitsAllowed[0][1] = 3;
+  s.pitcherStrikeouts[0][0] = 4, s.pitcherStrikeouts[0][1] = 1;
+  s.walksAllowed[0][0] = 6, s.walksAllowed[0][1] = 7;
+  s.inningsPitched[0][0] = 5.3, s.inningsPitched[0][1] = 2.0;
+  FinishMatch(f.g, f.m);
+  const StatsRecord& line = f.g.seasonStats[9];
+  EXPECT_EQ(line.runsAllowed, 2);
+  EXPECT_EQ(line.hitsAllowed, 3);
+  EXPECT_EQ(line.pitcherStrikeouts, 1);
+  EXPECT_EQ(line.walksAllowed, 7);
+  EXPECT_DOUBLE_EQ(line.inningsPitched, 2.0);
+}
+
 TEST(Pitchers, ThePlayersSubstitutions) {
   Fixture f;
   f.g.firstSquad[12].pitchType[0] = kFork;
@@ -669,6 +834,9 @@ TEST(Pitchers, ThePlayersSubstitutions) {
   EXPECT_FALSE(ChangePitcher(f.g, f.m, 0));  // only while the opponent bats
 
   f.BottomHalf();
+  EXPECT_FALSE(PinchHit(f.g, f.m, 0));  // only while we bat
+  EXPECT_EQ(f.m.benchmuch[0], 3);
+  EXPECT_STREQ(f.m.temporary[10].fullName, "a10");
   EXPECT_EQ(PitcherSlot(f.g), 9);
   EXPECT_TRUE(ChangePitcher(f.g, f.m, 1));  // bench row 1 is a12
   EXPECT_EQ(f.m.score.pitcherIndex[0], 1);

@@ -35,10 +35,14 @@ int DrawsTaken(std::uint32_t seed) {
   return -1;
 }
 
-bool LandsInZone(int control, int drawX, int drawY) {
+Offset Scatter(int control, int drawX, int drawY) {
   const int w = (1500 - control) / 2, h = (1500 - control) / 4;
-  const int dx = (drawX % w - h) / 3, dy = (drawY % w - h) / 2;
-  return -65 < dx && dx < 20 && -84 < dy && dy < 25;
+  return {(drawX % w - h) / 3, (drawY % w - h) / 2};
+}
+
+bool WideOfTheZone(int control, int drawX, int drawY) {
+  const Offset o = Scatter(control, drawX, drawY);
+  return o.dx <= -75 || o.dx >= 30 || o.dy <= -94 || o.dy >= 35;
 }
 
 namespace {

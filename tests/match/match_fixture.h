@@ -18,8 +18,15 @@ std::uint32_t SeedWhere(int n, const std::function<bool(const std::vector<int>&)
 // How many draws were taken since SeedRand(seed) (reads the generator on).
 int DrawsTaken(std::uint32_t seed);
 
-// Where a pitch of this control lands, from its first two draws (the engine's scatter).
-bool LandsInZone(int control, int drawX, int drawY);
+// A pitch's offset from the aim point for this control and its first two draws (the engine's
+// scatter; the tests check it against the offsets the engine reports).
+struct Offset {
+  int dx, dy;
+};
+Offset Scatter(int control, int drawX, int drawY);
+// Whether such a pitch lands well wide of the zone (ten or more pixels past any edge), so a test
+// that needs a ball outside the zone does not depend on where the edges lie exactly.
+bool WideOfTheZone(int control, int drawX, int drawY);
 
 // Two sides of blank players: side 0 plays positions 2..9 and the DH in slots 0..8 and the
 // pitcher in slot 9 (codes 2..10, 1) with four bench players; side 1 has positions 2..9, a DH,

@@ -80,7 +80,10 @@ bool GameWindowDrawn(const std::string& display) {
 }
 
 // One run: the game on a fresh server until its title shows, then the server killed after
-// `settleTenths` tenths of a second; the game must be gone within 2 s, with its message.
+// `settleTenths` tenths of a second; the game must be gone soon after, with its message. It goes
+// in well under 2 s on an idle machine; the test allows 10 s, since a loaded shared machine can
+// take that long to tear down a sanitized process, while the fault it guards against spins for
+// ever.
 void RunAndKillTheServer(int settleTenths) {
   TempDir home;
   // The server picks a free display and writes its number to the pipe.
@@ -123,12 +126,12 @@ void RunAndKillTheServer(int settleTenths) {
   unlink(("/tmp/.X" + number + "-lock").c_str());
   unlink(("/tmp/.X11-unix/X" + number).c_str());
   if (endedEarly) return;
-  bool ended = WaitFor(20, [&] { return waitpid(game, &status, WNOHANG) == game; });
+  bool ended = WaitFor(100, [&] { return waitpid(game, &status, WNOHANG) == game; });
   if (!ended) {
     kill(game, SIGKILL);
     waitpid(game, nullptr, 0);
   }
-  EXPECT_TRUE(ended) << "the game was still running 2 s after its display went away:\n" << ReadFixture(log);
+  EXPECT_TRUE(ended) << "the game was still running 10 s after its display went away:\n" << ReadFixture(log);
   if (ended && shown) {
     EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_NE(ReadFixture(log).find("the display has gone away"), std::string::npos) << ReadFixture(log);

@@ -189,6 +189,24 @@ TEST(KitInput, HeldInputIgnoredUntilReleased) {
   }
 }
 
+// A screen that does not read the button while it is released still sees the next press.
+TEST(KitInput, AReleaseUnreadStillEndsTheIgnoring) {
+  TempDir dir;
+  kit::headless::Script script;
+  script.Add({1, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Add({2, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
+  script.Add({3, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Hold(1, kit::key::kT, 1).Hold(3, kit::key::kT, 1);
+  HeadlessKit on(dir.Path(), dir.Path(), script);
+  for (int frame = 0; frame <= 3; ++frame) {
+    ASSERT_EQ(kit::PumpMessages(), 0);
+    if (frame == 1) kit::IgnoreHeldInput();
+    ASSERT_EQ(kit::ShowFrame(), 0);
+  }
+  EXPECT_EQ(kit::MouseButtons(), kit::kMouseLeft);
+  EXPECT_TRUE(kit::KeyDown(kit::key::kT));
+}
+
 // However many steps arrive between two reads, the count saturates at +-1,000,000; a script's
 // count past an int arrives as the most an event carries.
 TEST(KitInput, WheelCountSaturates) {

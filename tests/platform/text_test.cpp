@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/detail/encoding.h"
 #include "platform/detail/font.h"
-#include "platform/headless/headless.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 
@@ -361,43 +359,6 @@ TEST(TextNoBackend, DrawsWithoutAStartedKit) {
   Box b = InkAll();
   EXPECT_FALSE(b.Empty());
   EXPECT_LE(b.right, 5 + kit::TextWidth("白球オーナー道！", f) + 2);
-}
-
-// A sheet of the five fonts and the symbols, for a person to look at.
-TEST_F(TextTest, SheetOfFonts) {
-  kit::FillRect(0, 0, kit::kScreenWidth, kit::kScreenHeight, 0xFFFF);
-  std::string symbols;
-  for (const char* s : kSymbols) symbols += s;
-  int y = 10;
-  for (const FontCase& fontCase : kGameFonts) {
-    int f = Make(fontCase);
-    kit::DrawText(10, y, fontCase.label, 0xF800, Make(kGameFonts[3]));
-    y += 14;
-    kit::DrawText(10, y, "はじめから つづきから 投手交代 ﾍﾞｰｽﾗﾝﾆﾝｸﾞ 123 abc ＡＢＣ", 0, f);
-    kit::DrawText(10, y + fontCase.size + 2, symbols.c_str(), 0x001F, f);
-    y += 2 * fontCase.size + 12;
-  }
-  int f20 = Make(kGameFonts[2]);
-  kit::FillRect(60, y, 900, y + 130, 0x1af0e6);
-  kit::DrawText(70, y + 10, "　　　 名前　　 右巧打　左巧打　パワー　リスト", 0, f20);
-  kit::DrawTextF(70, y + 50, 0, f20, "現打者　　 %6s %6d %6d %6d %6d", "山田", 55, 123, 7, 1000);
-  kit::DrawTextF(70, y + 90, 0, f20, "　　　　　 %6s %6d %6d %6d %6d", "ｲﾁﾛｰ", 300, 45, 250, 99);
-  kit::SetBlend(kit::Blend::Alpha, 122);
-  kit::DrawText(600, 10, "半透明 終了", 0xF800, Make(kGameFonts[1]));
-  kit::SetBlend(kit::Blend::None, 255);
-
-  std::string base = testing_support::FramesFolder() + "/text_sheet";
-  if (!kit::headless::DumpCanvas(base + ".png")) {
-    // Without a PNG encoder, a plain PPM keeps the sheet viewable.
-    std::ofstream out(base + ".ppm", std::ios::binary);
-    out << "P6\n" << kit::kScreenWidth << " " << kit::kScreenHeight << "\n255\n";
-    for (std::uint16_t px : Snapshot()) {
-      char rgb[3] = {static_cast<char>((px >> 11) << 3), static_cast<char>(((px >> 5) & 63) << 2),
-                     static_cast<char>((px & 31) << 3)};
-      out.write(rgb, 3);
-    }
-    ASSERT_TRUE(out.good());
-  }
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/shell.h"
 #include "support/adventure_save_bytes.h"
 #include "support/test_support.h"
+#include "walks.h"
 
 #include "platform/banned.h"
 
@@ -35,6 +36,7 @@ using testing_support::AdventureSaveBytes;
 using testing_support::AdventureSaveFields;
 using testing_support::Exists;
 using testing_support::LittleEndianAt;
+using testing_support::MirrorWithout;
 using testing_support::ReadFixture;
 using testing_support::TempDir;
 using testing_support::U8;
@@ -43,12 +45,23 @@ using testing_support::WriteFixture;
 namespace key = kit::key;
 namespace fs = std::filesystem;
 
-const std::string kSaveFile = "material/ad/data.bin";
-const std::string kSpecialsFile = U8(u8"material/ad/save/特別選手.txt");
-std::string Music(const char* name) { return std::string("material/sound/") + name + ".mp3"; }
-const std::string kOutdoor = Music("ashitaetudukusora"), kIndoor = Music("tw037");
-const std::string kDoorOpen = Music("Room_door"), kDoorClose = Music("Room_door_C"), kCutter = Music("Cutter");
-const std::string kTitleMusic = Music("opening"), kClick = Music("click");
+using walks::Cell;
+using walks::FindWarp;
+using walks::Grids;
+using walks::kClick;
+using walks::kCutter;
+using walks::kDoorClose;
+using walks::kDoorOpen;
+using walks::kIndoor;
+using walks::kMoves;
+using walks::kOutdoor;
+using walks::kSaveFile;
+using walks::kSpecialsFile;
+using walks::kTitleMusic;
+using walks::Move;
+using walks::Music;
+using walks::WarpCase;
+using walks::Warps;
 
 // Where the hero stands, as an adventure save holds it.
 struct Spot {
@@ -154,88 +167,6 @@ GameRun RunProgram(const std::string& shipped, const std::string& save, Script s
 
 // ------------------------------------------------------------------ planning a walk
 
-struct Cell {
-  int x, y;
-  friend auto operator<=>(const Cell&, const Cell&) = default;
-};
-
-// The warps as the player meets them: where each fires, and where it puts the hero.
-struct WarpCase {
-  int number;
-  int map;
-  std::vector<Cell> cells;
-  int to, x, y, facing;
-  std::string sound;  // "" for none
-  std::string music;  // what loops after it
-};
-const std::vector<WarpCase>& Warps() {
-  static const std::vector<WarpCase> warps = {
-      {1, 1, {{55, 13}}, 2, 14, 24, kFacingUp, kDoorOpen, kIndoor},
-      {2, 2, {{13, 25}, {14, 25}}, 1, 55, 14, kFacingDown, kDoorClose, kOutdoor},
-      {3, 1, {{55, 38}}, 3, 14, 24, kFacingUp, kDoorOpen, kIndoor},
-      {4, 3, {{13, 25}, {14, 25}, {15, 25}}, 1, 55, 39, kFacingDown, kDoorClose, kOutdoor},
-      {5, 1, {{26, 0}, {27, 0}, {28, 0}}, 4, 7, 46, kFacingUp, kDoorOpen, kOutdoor},
-      {6, 4, {{6, 47}, {7, 47}, {8, 47}}, 1, 27, 1, kFacingDown, kDoorOpen, kOutdoor},
-      {7, 4, {{6, -1}, {7, -1}, {8, -1}}, 5, 32, 46, kFacingUp, kDoorOpen, kOutdoor},
-      {8, 5, {{30, 47}, {31, 47}, {32, 47}, {33, 47}, {34, 47}}, 4, 7, 0, kFacingDown, kDoorOpen, kOutdoor},
-      {9, 5, {{25, 0}, {26, 0}}, 28, 4, 28, kFacingUp, kDoorOpen, kOutdoor},
-      {10, 5, {{55, 31}}, 6, 6, 12, kFacingUp, "", kIndoor},
-      {10, 5, {{58, 31}}, 7, 6, 12, kFacingUp, "", kIndoor},
-      {10, 5, {{61, 31}}, 8, 6, 12, kFacingUp, "", kIndoor},
-      {11, 6, {{6, 13}, {7, 13}}, 5, 55, 32, kFacingDown, "", kOutdoor},
-      {11, 7, {{6, 13}, {7, 13}}, 5, 58, 32, kFacingDown, "", kOutdoor},
-      {11, 8, {{6, 13}, {7, 13}}, 5, 61, 32, kFacingDown, "", kOutdoor},
-      {12, 5, {{11, 20}}, 9, 28, 42, kFacingUp, kDoorOpen, kOutdoor},
-      {13, 9, {{28, 43}, {29, 43}}, 5, 11, 21, kFacingDown, kDoorOpen, kOutdoor},
-      {14, 5, {{0, 23}, {0, 24}}, 10, 37, 46, kFacingLeft, kCutter, kOutdoor},
-      {15, 10, {{38, 46}, {38, 47}, {38, 48}}, 5, 1, 24, kFacingRight, kCutter, kOutdoor},
-      {16, 14, {{0, 45}, {0, 46}}, 5, 63, 24, kFacingLeft, kCutter, kOutdoor},
-      {17, 28, {{4, 29}, {5, 29}}, 5, 25, 1, kFacingDown, kCutter, kOutdoor},
-  };
-  return warps;
-}
-// Warp `number`, from map `from` (0: any) to map `to` (0: any).
-const WarpCase& FindWarp(int number, int from = 0, int to = 0) {
-  for (const WarpCase& w : Warps()) {
-    if (w.number == number && (from == 0 || w.map == from) && (to == 0 || w.to == to)) return w;
-  }
-  throw std::logic_error("no such warp");
-}
-
-// The collision grids of the shipped maps the walks cross, the thugs beaten (story flag 2 = 1),
-// loaded once by the game's own loader.
-class Grids {
- public:
-  static bool Blocked(int map, Cell c) {
-    if (c.x < 0 || c.y < 0 || c.x >= kLayerColumns || c.y >= kLayerRows) return false;
-    return All().at(map)[static_cast<std::size_t>(c.y * kLayerColumns + c.x)] == 1;
-  }
-
- private:
-  static const std::map<int, std::vector<std::int32_t>>& All() {
-    static const std::map<int, std::vector<std::int32_t>> grids = [] {
-      std::map<int, std::vector<std::int32_t>> out;
-      TempDir save;
-      testing_support::HeadlessKit kitOn(testing_support::ShippedData(), save.Path());
-      auto gs = std::make_unique<GameState>();
-      gs->storyFlags[kFlagThugsBeaten] = 1;
-      for (int map : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14, 28}) {
-        gs->currentMap = map;
-        EXPECT_TRUE(LoadMap(*gs)) << map;
-        const std::int32_t* first = &gs->collisionLayer[0][0];
-        out[map].assign(first, first + kLayerRows * kLayerColumns);
-      }
-      return out;
-    }();
-    return grids;
-  }
-};
-
-struct Move {
-  int code, dx, dy;
-};
-constexpr Move kMoves[] = {{key::kLeft, -1, 0}, {key::kRight, 1, 0}, {key::kUp, 0, -1}, {key::kDown, 0, 1}};
-
 // The script of a walk: one frame of the program per script frame once the adventure runs, each
 // step held for exactly its four frames.
 class Plan {
@@ -276,44 +207,10 @@ class Plan {
   // The shortest walk on `map` from `from` to any of `to`, around the other warps' cells; the
   // walk ends on the cell reached.
   Cell Walk(int map, Cell from, const std::vector<Cell>& to) {
-    std::set<Cell> targets(to.begin(), to.end()), avoid;
-    for (const WarpCase& w : Warps()) {
-      if (w.map != map) continue;
-      for (Cell c : w.cells) {
-        if (!targets.count(c)) avoid.insert(c);
-      }
-    }
-    const MapInfo* info = FindMap(map);
-    std::map<Cell, std::pair<Cell, int>> came;  // cell -> (previous cell, key)
-    std::deque<Cell> queue = {from};
-    came[from] = {from, 0};
-    Cell reached = from;
-    while (!queue.empty()) {
-      Cell c = queue.front();
-      queue.pop_front();
-      if (targets.count(c)) {
-        reached = c;
-        break;
-      }
-      for (const Move& m : kMoves) {
-        Cell n{c.x + m.dx, c.y + m.dy};
-        bool onMap = n.x >= 0 && n.y >= 0 && n.x < info->width && n.y < info->height;
-        if (came.count(n) || avoid.count(n) || (!onMap && !targets.count(n)) || Grids::Blocked(map, n)) continue;
-        came[n] = {c, m.code};
-        queue.push_back(n);
-      }
-    }
-    EXPECT_TRUE(targets.count(reached)) << "no way on map " << map;
-    std::vector<int> keys;
-    for (Cell c = reached; !(c == from); c = came[c].first) keys.insert(keys.begin(), came[c].second);
-    if (!keys.empty()) lastFacing = FacingOf(keys.back());
-    for (std::size_t i = 0; i < keys.size();) {
-      std::size_t j = i;
-      while (j < keys.size() && keys[j] == keys[i]) ++j;
-      Steps(keys[i], static_cast<int>(j - i));
-      i = j;
-    }
-    return reached;
+    const walks::Route route = walks::RouteTo(map, from, to);
+    if (!route.legs.empty()) lastFacing = FacingOf(route.legs.back().key);
+    for (const walks::Leg& leg : route.legs) Steps(leg.key, leg.tiles);
+    return route.reached;
   }
 
   static int FacingOf(int code) {
@@ -369,7 +266,10 @@ class Adventure : public ::testing::Test {
 // road: after each warp the hero stands on its landing facing its way, its sound has played
 // and the map's music loops alone.
 TEST_F(Adventure, AWalkThroughTheWarps) {
-  SaveAt({1, 23, 46, kFacingDown});
+  AdventureSaveFields past;  // past the opening: nobody stops the hero on his way north
+  past.flags[kFlagSpecialChosen] = 1;
+  past.flags[kFlagRivalMet] = 1;
+  SaveAt({1, 23, 46, kFacingDown}, past);
   Plan plan;
   // The home town with the side menu under the pointer.
   plan.script.Move(plan.Now(), 950, 250);
@@ -570,8 +470,9 @@ TEST_F(Adventure, SaveQuitAndContinueAfterARestart) {
   EXPECT_EQ(second.MusicAt(again.Now() - 3), std::set<std::string>{kOutdoor});
 }
 
-// Holding the button on "セーブ" saves in every frame; "特別選手" and "スタメン", whose screens are
-// not built yet, only click; "終了" stops the adventure's sounds first, then clicks.
+// Holding the button on "セーブ" saves in every frame. "特別選手" and "スタメン" open their screens,
+// whose "戻る" lies over "セーブ": held through the return, it saves nothing. "終了" stops the
+// adventure's sounds first, then clicks.
 TEST_F(Adventure, SideMenuEntries) {
   SaveAt({1, 23, 46, kFacingDown});
   Plan plan;
@@ -582,7 +483,11 @@ TEST_F(Adventure, SideMenuEntries) {
   const int inert = plan.Now();
   for (int y : {140, 200}) {
     plan.script.Click(plan.Now(), 950, y);
-    plan.Idle(2);
+    plan.Idle(4);
+    plan.script.Move(plan.Now(), 985, 30);
+    plan.script.Add({plan.Now(), Event::Type::ButtonDown, 1, 0, ""});
+    plan.script.Add({plan.Now() + 6, Event::Type::ButtonUp, 1, 0, ""});
+    plan.Idle(8);
   }
   plan.script.Move(plan.Now(), 950, 400);  // no entry
   plan.script.Add({plan.Now(), Event::Type::ButtonDown, 1, 0, ""});
@@ -593,7 +498,7 @@ TEST_F(Adventure, SideMenuEntries) {
   plan.script.Close(quit + 10);
   GameRun r = Play(plan);
   EXPECT_EQ(r.backend->saves.size(), 3u);
-  EXPECT_EQ(r.EffectsIn(inert, quit - 1), (std::vector<std::string>{kClick, kClick}));
+  EXPECT_EQ(r.EffectsIn(inert, quit - 1), std::vector<std::string>(4, kClick));  // each entry and its "戻る"
   std::vector<std::string> atQuit;
   for (const auto& s : r.backend->SoundLog()) {
     if (s.frame == quit) atQuit.push_back(s.action + " " + s.file);
@@ -671,19 +576,6 @@ TEST_F(Adventure, TheStatusViewReturnsWithoutPassingItsClickOn) {
 }
 
 // ------------------------------------------------------------------ faults at entry and at warps
-
-// A mirror of the shipped data without the given files (UTF-8 paths), made of links.
-void MirrorWithout(const std::string& root, const std::set<std::string>& missing) {
-  const fs::path from = testing_support::ShippedData();
-  for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
-    const fs::path rel = fs::relative(it->path(), from);
-    if (it->is_directory()) {
-      fs::create_directories(fs::path(root) / rel);
-    } else if (!missing.count(rel.string())) {
-      fs::create_symlink(it->path(), fs::path(root) / rel);
-    }
-  }
-}
 
 // "つづきから" without a usable save starts where a new game does; a save naming a tile off its
 // map is refused at entry with the map's message.

@@ -193,6 +193,22 @@ TEST_F(PutBackTest, ASpecialPlayerPastTheSquadsPlayersIsKept) {
   EXPECT_STREQ(s->firstSquad[9].fullName, "");
 }
 
+// A special player who entered the empty slot 9 of a squad of eight (the empty record went to the
+// off list) and then changed places with the starter of slot 3 leaves that starter past the
+// squad's players: he is kept and counted, so the next save writes him.
+TEST_F(PutBackTest, ARegularPastTheSquadsPlayersIsKept) {
+  Arrange(*s, {{"A", "B", "C", "*S1", "E", "F", "G", "H"}, {"", "", ""}, {""}, 1});
+  s->firstSquad[9] = Player("D");
+  s->seasonStats[9].atBats = 77;
+  PutBackSpecialPlayers(*s);
+  Arrangement got = Observe(*s);
+  EXPECT_EQ(got.squad, (std::vector<std::string>{"A", "B", "C", "E", "F", "G", "H", "D"}));
+  EXPECT_EQ(got.area, (std::vector<std::string>{"*S1", "", ""}));
+  EXPECT_TRUE(got.off.empty());
+  EXPECT_EQ(s->seasonStats[7].atBats, 77);  // his statistics came with him
+  for (int i = 8; i < 28; ++i) EXPECT_STREQ(s->firstSquad[i].fullName, "") << i;
+}
+
 class OpponentTest : public PutBackTest {
  protected:
   std::size_t messagesBefore = kitOn.Backend().MessageLog().size();

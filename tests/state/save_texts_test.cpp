@@ -44,6 +44,11 @@ TEST_F(SaveTextsTest, EveryTextFillsItsMembers) {
   set.specials = PlayerLineText("特別壱", 1, 255, "sp1", 1000);
   std::snprintf(s->offList[1].fullName, sizeof(s->offList[1].fullName), "%s", "待つ人");
   s->offListCount = 2;
+  // An earlier load's special players in slots the file no longer fills.
+  for (int t = 28; t < 31; ++t) {
+    std::snprintf(s->firstSquad[t].fullName, sizeof(s->firstSquad[t].fullName), "前の%d", t);
+    s->firstSquad[t].practice = kSpecialMark;
+  }
   ASSERT_TRUE(Load(set));
   EXPECT_TRUE(Messages().empty());
   EXPECT_STREQ(s->teamHeader1, "ヘッダ1");
@@ -64,7 +69,10 @@ TEST_F(SaveTextsTest, EveryTextFillsItsMembers) {
   EXPECT_EQ(s->firstSquad[28].practice, 255);
   EXPECT_EQ(s->firstSquad[28].draftRank, 1049);
   EXPECT_EQ(s->firstSquad[28].proYears, 1050);
-  EXPECT_STREQ(s->firstSquad[29].fullName, "");
+  for (int t = 29; t < 31; ++t) {
+    EXPECT_STREQ(s->firstSquad[t].fullName, "") << t;
+    EXPECT_EQ(s->firstSquad[t].practice, 0) << t;
+  }
   EXPECT_EQ(s->offListCount, 0);
   EXPECT_STREQ(s->offList[1].fullName, "");
 
@@ -73,8 +81,9 @@ TEST_F(SaveTextsTest, EveryTextFillsItsMembers) {
   // Line 5 (index 4): its fourth field is the coach's age, and he coaches the second squad.
   EXPECT_STREQ(s->coaches[4].fullName, "監督4");
   EXPECT_EQ(s->coaches[4].age, 44);
-  EXPECT_EQ(s->coaches[4].squad, 2);
-  EXPECT_EQ(s->coaches[8].squad, 3);
+  // Lines 1..3 coach the first squad, 4..6 the second, 7..9 the third.
+  const int squadOfLine[9] = {1, 1, 1, 2, 2, 2, 3, 3, 3};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(s->coaches[k].squad, squadOfLine[k]) << "line " << k + 1;
 
   EXPECT_EQ(s->cpuFirstSquadCount, 14);
   EXPECT_EQ(s->cpuSecondSquadCount, 14);

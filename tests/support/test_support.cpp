@@ -120,6 +120,19 @@ std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend,
   return out;
 }
 
+void MirrorWithout(const std::string& root, const std::set<std::string>& missing) {
+  namespace fs = std::filesystem;
+  const fs::path from = ShippedData();
+  for (auto it = fs::recursive_directory_iterator(from); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path rel = fs::relative(it->path(), from);
+    if (it->is_directory()) {
+      fs::create_directories(fs::path(root) / rel);
+    } else if (!missing.count(rel.string())) {
+      fs::create_symlink(it->path(), fs::path(root) / rel);
+    }
+  }
+}
+
 std::string ShippedData() { return HAKKYU_DATA_DIR; }
 
 std::string FramesFolder() {

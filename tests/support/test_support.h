@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ class HeadlessKit {
 
 // The message boxes shown from entry `from` of the log on, each as "caption|text" (UTF-8).
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from = 0);
+
+// A mirror of the shipped data under root without the given files (UTF-8 paths relative to the
+// shipped root), made of links.
+void MirrorWithout(const std::string& root, const std::set<std::string>& missing);
 
 // The shipped data the build generated (bin/data), and a folder under build/ for key frames.
 std::string ShippedData();

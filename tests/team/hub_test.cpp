@@ -271,12 +271,15 @@ TEST_F(HubTest, TheCoachesViewAndItsWayBackDoNotClickThroughTheHub) {
   script.Move(9, kFirstX, kFirstY);
   script.Add({9, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
   script.Add({20, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
-  script.Press(22, kit::key::kEnter);  // the cursor followed the pointer to "一軍": a click, no screen yet
-  script.Click(26, kQuitX, kQuitY);
+  script.Press(22, kit::key::kEnter);  // the cursor followed the pointer to "一軍": its screen opens
+  // The first squad's "戻る" lies over "一軍" too: held through its return, it opens nothing.
+  script.Add({28, kit::headless::Event::Type::ButtonDown, kit::kMouseLeft, 0, ""});
+  script.Add({40, kit::headless::Event::Type::ButtonUp, kit::kMouseLeft, 0, ""});
+  script.Click(44, kQuitX, kQuitY);
   Start(script);
   EXPECT_EQ(RunHub(), 0);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"loop " + kHubMusic, "play click", "play click", "play click",
-                                                "play click", "stop " + kHubMusic}));
+                                                "play click", "play click", "stop " + kHubMusic}));
   const auto& f = Grabbed(8);
   ASSERT_FALSE(f.empty());
   // The details of the hovered coach at x 400 (black text) and the back box in its colour.

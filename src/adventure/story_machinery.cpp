@@ -1,0 +1,427 @@
+// The machinery every story event runs on: the trigger test, the cue, the dialogue loop with its
+// window, tag, face and lines, the page's own shows (name entry, versus, world map, surprise
+// mark, choice menu), the actions, the story match, the cut-in and the special-player choice.
+#include <cstring>
+#include <string>
+
+#include "adventure/story.h"
+#include "match/match.h"
+
+#include "platform/banned.h"
+
+namespace story {
+namespace {
+
+// The window at the foot of the screen and the places on it.
+constexpr int kWindowX1 = 5, kWindowY1 = 663, kWindowX2 = 1019, kWindowY2 = 763;
+constexpr int kWindowColour = 0xE0FFFF;
+constexpr int kTagX = 110, kTagY = 665;
+constexpr int kLineX = 110, kLineY[3] = {685, 705, 725};
+constexpr int kFaceX = 7, kFaceY = 665;
+// The choice menu in the window: rows on the tag line and the two lines below, the cursor left.
+constexpr int kMenuRowY[3] = {665, 685, 705};
+constexpr int kMenuCursorX = 90;
+// The choice box beside the window.
+constexpr int kBoxX1 = 800, kBoxY1 = 100, kBoxX2 = 950, kBoxY2 = 210, kBoxColour = 0x7FFFD4;
+constexpr int kBoxRowX = 805, kBoxRowY[3] = {105, 140, 175};
+constexpr int kHighlight = 0xFF0000;
+constexpr int kOncePages = 8;
+
+enum class Outcome { kNone, kWon, kLost };
+
+// What one run of an event keeps: the speaker, the last choice menu's row, the pages whose
+// one-time actions have run, how the last story match went, and whether the event must stop.
+struct Run {
+  const Speaker* speaker = &kNoTag;
+  int choiceCursor = 0;
+  std::array<const Page*, kOncePages> onceDone = {};
+  Outcome outcome = Outcome::kNone;
+  bool windowClosed = false;
+  bool endAdventure = false;
+};
+
+bool Talking(const std::uint8_t* key) { return key[kit::key::kZ] || key[kit::key::kEnter]; }
+
+int FontOf(Font f) { return f == Font::k20 ? gAssets.fontDefault20 : gAssets.fontDefault16; }
+
+// A line with every "%s" replaced by the hero's name. The name is text, never a format: a name
+// holding '%' is drawn as it stands. ('%' is never the second byte of a CP932 character.)
+std::string WithName(const char* line, const GameState& gs) {
+  std::string out;
+  const std::size_t nameLength = strnlen(gs.heroName, sizeof gs.heroName);
+  for (const char* p = line; *p != '\0'; ++p) {
+    if (p[0] == '%' && p[1] == 's') {
+      out.append(gs.heroName, nameLength);
+      ++p;
+    } else {
+      out.push_back(*p);
+    }
+  }
+  return out;
+}
+
+void DrawWithName(int x, int y, const char* text, int colour, int font, const GameState& gs) {
+  if (text == nullptr) return;
+  kit::DrawText(x, y, WithName(text, gs).c_str(), colour, font);
+}
+
+void DrawFace(const GameState& gs, const Face& face) {
+  if (face.actor < 0) return;
+  int count = 0;
+  const int* frames = FaceFrames(gs, face.actor, &count);
+  if (frames == nullptr || face.frame < 0 || face.frame >= count) return;
+  kit::DrawPicture(kFaceX, kFaceY, frames[face.frame], face.transparent);
+}
+
+void DrawWindow() { kit::FillRect(kWindowX1, kWindowY1, kWindowX2, kWindowY2, kWindowColour); }
+
+void DrawTag(const GameState& gs, const Speaker& s) {
+  if (s.heroTag) {
+    DrawWithName(kTagX, kTagY, "【%s】", 0, gAssets.fontDefault16, gs);
+  } else if (s.tag != nullptr) {
+    kit::DrawText(kTagX, kTagY, s.tag, 0, gAssets.fontDefault16);
+  }
+}
+
+bool ShowAndPump() { return kit::ShowFrame() == 0 && kit::PumpMessages() == 0; }
+
+// The map under a scene, drawn from a cleared screen so that nothing of the last page stays
+// beside a map smaller than the screen.
+void DrawMapUnder(const GameState& gs, int scrollX, int scrollY) {
+  kit::ClearScreen();
+  DrawAdventureMap(gs, scrollX, scrollY);
+}
+
+void ApplyMusic(GameState& gs, const Music& m) {
+  if (m.stop != Music::kNone) kit::StopSound(gs.sounds[m.stop]);
+  if (m.loop != Music::kNone) kit::PlaySound(gs.sounds[m.loop], kit::Play::Loop);
+}
+
+// The choice menu in the window: its own frames until Z or Enter. The row stays in
+// run.choiceCursor; the confirming key stays in the key table, so it also turns the page.
+void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
+  for (;;) {
+    if (!ShowAndPump()) return;
+    DrawMapUnder(gs, 0, 0);
+    kit::GetKeys(f.key);
+    DrawWindow();
+    for (int r = 0; r < 3; ++r) {
+      if (page.lines[static_cast<std::size_t>(r)] != nullptr) {
+        DrawWithName(kLineX, kMenuRowY[r], page.lines[static_cast<std::size_t>(r)], 0, gAssets.fontDefault16, gs);
+      }
+    }
+    kit::DrawText(kMenuCursorX, kMenuRowY[0] + 20 * run.choiceCursor, "→", 0, gAssets.fontDefault16);
+    if (f.key[kit::key::kDown]) {
+      if (run.choiceCursor < 2) ++run.choiceCursor;
+      kit::Wait(100);
+    } else if (f.key[kit::key::kUp]) {
+      if (run.choiceCursor > 0) --run.choiceCursor;
+      kit::Wait(100);
+    } else if (Talking(f.key)) {
+      kit::Wait(150);
+      return;
+    }
+  }
+}
+
+// A one-time action runs on the first frame its page is shown, once per event.
+bool FirstTime(Run& run, const Page* page) {
+  for (const Page*& done : run.onceDone) {
+    if (done == page) return false;
+    if (done == nullptr) {
+      done = page;
+      return true;
+    }
+  }
+  return false;  // more one-time pages than any event has: none runs twice
+}
+
+void Perform(GameState& gs, const Action& a, Run& run) {
+  switch (a.what) {
+    case Do::kNothing: break;
+    case Do::kSetFlag:
+      if (a.a >= 0 && a.a < kStoryFlags) gs.storyFlags[a.a] = a.b;
+      break;
+    case Do::kAddMoney:
+      gs.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(gs.money) + static_cast<std::uint32_t>(a.a));
+      break;
+    case Do::kOpenCell:
+      if (a.a >= 0 && a.a < kLayerColumns && a.b >= 0 && a.b < kLayerRows) gs.collisionLayer[a.b][a.a] = 0;
+      break;
+    case Do::kPlaceNpc:
+      if (a.a >= 0 && a.a < kNpcSlots) {
+        gs.npcOffsetX[a.a] = a.b;
+        gs.npcOffsetY[a.a] = a.c;
+      }
+      break;
+    case Do::kStopMusic: kit::StopSound(gs.sounds[a.a]); break;
+    case Do::kLoopMusic: kit::PlaySound(gs.sounds[a.a], kit::Play::Loop); break;
+    case Do::kPushHero: {
+      const int dy = a.a - gs.heroY;
+      gs.heroY = a.a;
+      for (int s = 0; s < kNpcSlots; ++s) gs.npcOffsetY[s] += dy;
+      break;
+    }
+    case Do::kEndAdventure: run.endAdventure = true; break;
+    case Do::kJoinSquad:
+      if (a.record != nullptr) JoinSquad(gs, a.a, *a.record, a.picture);
+      break;
+  }
+}
+
+void PerformAll(GameState& gs, std::span<const Action> actions, Run& run) {
+  for (const Action& a : actions) Perform(gs, a, run);
+}
+
+bool OnceOnly(const Action& a) { return a.what == Do::kJoinSquad; }
+
+void RunPageActions(GameState& gs, const Page& page, Run& run) {
+  bool once = false;
+  for (const Action& a : page.actions) once = once || OnceOnly(a);
+  const bool first = once && FirstTime(run, &page);
+  for (const Action& a : page.actions) {
+    if (!OnceOnly(a) || first) Perform(gs, a, run);
+  }
+}
+
+bool ForRow(const Page& page, const Run& run) { return page.rows == 0 || (page.rows & Rows(run.choiceCursor)) != 0; }
+
+void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
+  DrawFace(gs, page.face);
+  for (int i = 0; i < 3; ++i) {
+    if (page.show == Show::kChoiceMenu) break;  // the menu draws its rows itself
+    DrawWithName(kLineX, kLineY[i], page.lines[static_cast<std::size_t>(i)], 0, gAssets.fontDefault16, gs);
+  }
+  DrawWithName(page.text.x, page.text.y, page.text.text, page.text.colour, FontOf(page.text.font), gs);
+  switch (page.show) {
+    case Show::kNothing: break;
+    case Show::kNameInput:
+      // No cancel: whatever the editor holds when it returns is the name.
+      kit::EditLine(500, 400, kHeroNameBytes, gs.heroName, sizeof gs.heroName);
+      break;
+    case Show::kVersus:
+      if (page.cutin >= 0 && page.cutin < 16) kit::DrawPicture(240, 120, gs.cutins[page.cutin], false);
+      kit::DrawPicture(240, 504, gs.cutins[0], false);
+      kit::DrawText(400, 370, "ＶＳ", kHighlight, gAssets.fontPop30);
+      break;
+    case Show::kWorldMap:
+      kit::DrawPicture(0, 0, gs.imgWorldMap, false);
+      kit::FillCircle(page.markerX, page.markerY, 9, kHighlight);
+      break;
+    case Show::kSurprise:
+      kit::DrawPicture(16 * (5 - gs.npcOffsetX[3]) + 8, 16 * (4 - gs.npcOffsetY[3]), gs.imgSurprise, true);
+      break;
+    case Show::kChoiceMenu: RunChoiceMenu(gs, page, run, f); break;
+  }
+}
+
+// One dialogue: a pass per frame (show, map, keys, speaker, window, tag, page, actions), the
+// closing page's actions when it is reached, the page turned by Z or Enter with its wait.
+void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) {
+  if (d.speaker != nullptr) run.speaker = d.speaker;
+  const int scrollX = d.zeroScroll ? 0 : f.scrollX, scrollY = d.zeroScroll ? 0 : f.scrollY;
+  // The first frame shown is the map, not what the adventure frame had cleared.
+  DrawMapUnder(gs, scrollX, scrollY);
+  int pageIndex = 0;
+  for (;;) {
+    if (!ShowAndPump()) {
+      run.windowClosed = true;
+      break;
+    }
+    DrawMapUnder(gs, scrollX, scrollY);
+    kit::GetKeys(f.key);
+    for (const Page& p : d.pages) {
+      if (p.page == pageIndex && ForRow(p, run) && p.speaker != nullptr) run.speaker = p.speaker;
+    }
+    if (!run.speaker->hidesWindow) {
+      DrawWindow();
+      DrawTag(gs, *run.speaker);
+    }
+    for (const Page& p : d.pages) {
+      if (p.page != pageIndex || !ForRow(p, run)) continue;
+      DrawPageContent(gs, p, run, f);
+      RunPageActions(gs, p, run);
+    }
+    if (pageIndex >= d.closing) {
+      PerformAll(gs, d.onClose, run);
+      break;
+    }
+    if (Talking(f.key)) {
+      ++pageIndex;
+      kit::Wait(d.pageWait);
+    }
+  }
+  PerformAll(gs, d.afterwards, run);
+}
+
+// The story match: its result, or none when the team cannot be loaded (its message has been
+// shown), when the match was left early, and for the practice match.
+Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
+  if (!LoadOpponentTeam(gs, m.opponent)) return Outcome::kNone;
+  ApplyMusic(gs, m.afterLoad);
+  ShowMatchup(gs);
+  kit::IgnoreHeldInput();
+  ApplyMusic(gs, m.beforeMatch);
+  const MatchEnd end = WatchMatch(gs);
+  kit::IgnoreHeldInput();  // the click that closed the result screen does not turn a page
+  ApplyMusic(gs, m.afterMatch);
+  if (m.practice) return Outcome::kNone;
+  kit::ClearScreen();
+  if (end == MatchEnd::kLeftEarly) {
+    ApplyMusic(gs, m.ifLeftEarly);
+    return Outcome::kNone;
+  }
+  return gs.ourRuns > gs.oppRuns ? Outcome::kWon : Outcome::kLost;
+}
+
+void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
+  kit::StopSound(gs.sounds[kBgmOutdoor]);
+  kit::PlaySound(gs.sounds[c.music], kit::Play::Once);
+  for (;;) {
+    if (!ShowAndPump()) {
+      run.windowClosed = true;
+      break;
+    }
+    kit::DrawPicture(0, 0, gs.*c.picture, false);
+    if ((kit::MouseButtons() & kit::kMouseLeft) || kit::AnyInput()) break;
+  }
+  kit::StopSound(gs.sounds[c.music]);
+  kit::PlaySound(gs.sounds[kBgmOutdoor], kit::Play::Loop);
+  kit::ClearScreen();
+  kit::IgnoreHeldInput();
+}
+
+// The special-player choice: the box of three beside the window until one is added, then his
+// announcement until Z or Enter. With no room for him the refusal runs and the event ends.
+void RunChoiceBox(GameState& gs, const ChoiceBox& box, Run& run, AdventureFrame& f) {
+  int cursor = 0;
+  bool chosen = false;
+  for (;;) {
+    if (!ShowAndPump()) {
+      run.windowClosed = true;
+      return;
+    }
+    DrawMapUnder(gs, f.scrollX, f.scrollY);
+    kit::GetKeys(f.key);
+    DrawWindow();
+    const Candidate& under = box.candidates[static_cast<std::size_t>(cursor)];
+    if (!chosen) {
+      kit::FillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kBoxColour);
+      for (int r = 0; r < 3; ++r) {
+        kit::DrawText(kBoxRowX, kBoxRowY[r], box.candidates[static_cast<std::size_t>(r)].row, 0, gAssets.fontDefault20);
+      }
+      kit::DrawText(kBoxRowX, kBoxRowY[cursor], under.row, kHighlight, gAssets.fontDefault20);
+      kit::DrawText(kTagX, kTagY, box.prompt, 0, gAssets.fontDefault16);
+    } else {
+      kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
+    }
+    if (Talking(f.key)) {
+      if (chosen) return;
+      if (!AddSpecialPlayer(gs, under.record, under.picture)) {
+        gs.storyFlags[box.chosenFlag] = 1;  // so the way out of town is not closed for ever
+        if (box.refusal != nullptr) RunDialogue(gs, *box.refusal, run, f);
+        return;
+      }
+      DrawMapUnder(gs, f.scrollX, f.scrollY);
+      DrawWindow();
+      kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
+      chosen = true;
+      gs.storyFlags[box.chosenFlag] = 1;
+      kit::Wait(150);
+    }
+    if (!chosen) {
+      if (f.key[kit::key::kDown]) {
+        kit::Wait(150);
+        if (cursor < 2) ++cursor;
+      } else if (f.key[kit::key::kUp]) {
+        kit::Wait(150);
+        if (cursor > 0) --cursor;
+      }
+    }
+  }
+}
+
+bool StepRuns(const GameState& gs, const Step& s, const Run& run) {
+  switch (s.when) {
+    case If::kAlways: return true;
+    case If::kFlagIs: return s.flag >= 0 && s.flag < kStoryFlags && gs.storyFlags[s.flag] == s.value;
+    case If::kWon: return run.outcome == Outcome::kWon;
+    case If::kLost: return run.outcome == Outcome::kLost;
+  }
+  return false;
+}
+
+bool InArea(const GameState& gs, const Area& a) {
+  return gs.heroX >= a.x1 && gs.heroX <= a.x2 && gs.heroY >= a.y1 && gs.heroY <= a.y2 &&
+         (a.facing == kAnyFacing || gs.facing == a.facing);
+}
+
+}  // namespace
+
+bool Triggered(const GameState& gs, const StoryEvent& e, const AdventureFrame& frame) {
+  const Trigger& t = e.trigger;
+  if (gs.currentMap != t.map) return false;
+  for (const FlagIs& c : t.flags) {
+    if (c.flag >= 0 && (c.flag >= kStoryFlags || gs.storyFlags[c.flag] != c.value)) return false;
+  }
+  if (t.needsTalkKey && !Talking(frame.key)) return false;
+  for (const Area& a : t.areas) {
+    if (InArea(gs, a)) return true;
+  }
+  return false;
+}
+
+EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame) {
+  Run run;
+  if (e.speaker != nullptr) run.speaker = e.speaker;
+  const Cue& cue = e.cue;
+  if (cue.waitFirst) kit::Wait(cue.waitMs);
+  if (cue.sound != Music::kNone) kit::PlaySound(gs.sounds[cue.sound], kit::Play::Once);
+  if (!cue.waitFirst) kit::Wait(cue.waitMs);
+
+  for (const Step& s : e.steps) {
+    if (!StepRuns(gs, s, run)) continue;
+    switch (s.kind) {
+      case StepKind::kDialogue: RunDialogue(gs, *s.dialogue, run, frame); break;
+      case StepKind::kStoryMatch: run.outcome = RunStoryMatch(gs, s.match); break;
+      case StepKind::kCutIn: RunCutIn(gs, *s.cutin, run); break;
+      case StepKind::kChoiceBox: RunChoiceBox(gs, *s.choice, run, frame); break;
+    }
+    if (run.endAdventure || run.windowClosed) break;
+    // A match with no result to judge ends the event: no result dialogue, no money, no flag.
+    if (s.kind == StepKind::kStoryMatch && run.outcome == Outcome::kNone) break;
+  }
+
+  kit::IgnoreHeldInput();
+  std::memset(frame.key, 0, sizeof frame.key);
+  kit::ClearScreen();
+  if (run.endAdventure) {
+    StopAdventureSounds(gs);
+    return EventEnd::kEndAdventure;
+  }
+  return run.windowClosed ? EventEnd::kWindowClosed : EventEnd::kGoOn;
+}
+
+bool AddSpecialPlayer(GameState& gs, const PlayerRecord& record, const char* picture) {
+  if (gs.specialCount >= kFirstSquadSlots - kFirstSpecialSlot) return false;
+  for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) {
+    if (IsSpecialPlayer(gs.firstSquad[s])) continue;
+    gs.firstSquad[s] = record;
+    gs.firstSquad[s].pictureHandle = kit::LoadPicture(picture);
+    ++gs.specialCount;
+    return true;
+  }
+  return false;
+}
+
+bool JoinSquad(GameState& gs, int squad, const PlayerRecord& record, const char* picture) {
+  PlayerRecord* players = squad == kSecondSquad ? gs.secondSquad : squad == kThirdSquad ? gs.thirdSquad : nullptr;
+  std::int32_t* count = squad == kSecondSquad ? &gs.secondSquadCount : &gs.thirdSquadCount;
+  if (players == nullptr || *count < 0 || *count >= kFarmSquadSlots) return false;
+  players[*count] = record;
+  players[*count].pictureHandle = kit::LoadPicture(picture);
+  ++*count;
+  return true;
+}
+
+}  // namespace story

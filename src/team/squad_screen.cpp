@@ -1,0 +1,245 @@
+// The squad screens: one squad's players, the details and practice menu of one of them, the
+// moves between squads, the registration of development players, the day advance and the way
+// to the line-up editor.
+#include <algorithm>
+
+#include "state/records.h"
+#include "team/team.h"
+
+#include "platform/banned.h"
+
+namespace {
+
+constexpr int kButtonColour = 0x7FFFD4;
+constexpr int kActiveColour = 0xEEE8AA;
+constexpr int kMarkerColour = 0xBA55D3;
+// Below this the first squad cannot field a line-up: no move of the player's takes it lower.
+constexpr int kFirstSquadMinimum = 10;
+// The lowest row the first name may be turned down to (the last row that still shows a name).
+constexpr int kLowestFirstRow = 36;
+
+enum class Action { kBack, kNextDay, kNothing, kPromote, kDemote, kRegister, kLineup };
+
+struct Label {
+  const char* text;
+  int x, y;
+};
+struct SquadButton {
+  Action action;
+  int y1, y2;
+  int hitX2;  // the right edge that answers (the first squad's "初期化" reaches the screen's edge)
+  Label labels[2];
+  int labelCount;
+};
+
+// Buttons 1 to 5 of each squad, top to bottom; every box spans x 950..1020.
+constexpr SquadButton kBack{Action::kBack, 5, 55, 1020, {{"戻る", 960, 25}}, 1};
+constexpr SquadButton kNext{Action::kNextDay, 70, 120, 1020, {{"進", 970, 90}}, 1};
+constexpr SquadButton kButtons[3][5] = {
+    {kBack, kNext, {Action::kNothing, 135, 185, 1024, {{"初期化", 955, 155}}, 1},
+     {Action::kDemote, 200, 250, 1020, {{"降格", 960, 220}}, 1},
+     {Action::kLineup, 265, 315, 1020, {{"スタメン", 952, 285}}, 1}},
+    {kBack, kNext, {Action::kPromote, 135, 185, 1020, {{"昇格", 960, 155}}, 1},
+     {Action::kDemote, 200, 250, 1020, {{"降格", 960, 220}}, 1},
+     {Action::kRegister, 265, 315, 1020, {{"支配下", 959, 270}, {"登録", 968, 295}}, 2}},
+    {kBack, kNext, {Action::kPromote, 135, 185, 1020, {{"昇格", 960, 155}}, 1},
+     {Action::kRegister, 200, 250, 1020, {{"支配下", 959, 205}, {"登録", 968, 230}}, 2},
+     {Action::kNothing, 0, -1, 0, {}, 0}},  // nothing drawn, nothing answers
+};
+
+void DrawButton(const SquadButton& b, int colour) {
+  if (b.labelCount == 0) return;
+  kit::FillRect(950, b.y1, 1020, b.y2, colour);
+  for (int i = 0; i < b.labelCount; ++i) kit::DrawText(b.labels[i].x, b.labels[i].y, b.labels[i].text, 0, gAssets.fontDefault16);
+}
+
+bool Under(const SquadButton& b, int x, int y) { return x >= 950 && x <= b.hitX2 && y >= b.y1 && y <= b.y2; }
+
+struct Squad {
+  PlayerRecord* players;
+  std::int32_t* count;
+  int capacity;  // the ordinary slots
+};
+
+Squad SquadOf(GameState& g, int squad) {
+  if (squad == kFirstSquad) return {g.firstSquad, &g.firstSquadCount, kFirstSquadOrdinary};
+  if (squad == kSecondSquad) return {g.secondSquad, &g.secondSquadCount, kFarmSquadSlots};
+  return {g.thirdSquad, &g.thirdSquadCount, kFarmSquadSlots};
+}
+
+int CountOf(const Squad& s) { return std::clamp<int>(*s.count, 0, s.capacity); }
+
+// Moves the selected player of `from` to the end of `to`; the players behind him move up one
+// place and the slot the last of them leaves is emptied. Statistics and line-up codes stay with
+// the slots. The selection is left on its slot.
+void MoveSelected(GameState& g, int from, int to, const std::uint8_t* che) {
+  Squad src = SquadOf(g, from);
+  Squad dst = SquadOf(g, to);
+  if (CountOf(dst) >= dst.capacity) return;
+  int count = CountOf(src);
+  bool moved = false;
+  for (int m = 0; m < count; ++m) {
+    if (!moved && che[m]) {
+      PlayerRecord& p = src.players[m];
+      p.squad = static_cast<std::int16_t>(to);
+      count -= 1;
+      dst.players[CountOf(dst)] = p;
+      *dst.count = CountOf(dst) + 1;
+      moved = true;
+    }
+    if (moved) src.players[m] = src.players[m + 1];
+  }
+  if (!moved) return;
+  *src.count = count;
+  src.players[count] = EmptyRecord();
+}
+
+bool AnySelectedDevelopmentPlayer(const Squad& s, const std::uint8_t* che) {
+  for (int i = 0; i < CountOf(s); ++i) {
+    if (che[i] && s.players[i].registered == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SquadScreenFrame(GameState& g, SquadScreen& s) {
+  const int squadIndex = std::clamp(s.squad, 1, 3) - 1;
+  const int squad = squadIndex + 1;
+  kit::ClearScreen();
+  int x = 0, y = 0;
+  kit::GetMouse(&x, &y);
+  std::uint8_t buf[256];
+  kit::GetKeys(buf);
+  const bool leftDown = (kit::MouseButtons() & kit::kMouseLeft) != 0;
+  const bool enter = buf[kit::key::kEnter] != 0;
+
+  kit::DrawPicture(0, 0, g.imgTeamBack, false);
+  for (const SquadButton& b : kButtons[squadIndex]) DrawButton(b, kButtonColour);
+  const int f16 = gAssets.fontDefault16;
+  kit::DrawTextF(5, 1, 0xDC143C, f16, "%d年%d月%d日", g.year, g.month, g.day);
+  kit::DrawTextF(150, 1, 0xDC553C, f16, "%d万円", g.money);
+  kit::DrawPicture(150, 20, g.imgPracticeIcons, true);
+
+  Squad list = SquadOf(g, squad);
+  const int count = CountOf(list);
+  if (squad != kFirstSquad) {
+    // Forward turns move the list down; it stops where its first name is still on the screen
+    // at the bottom, or its last at the top.
+    s.offset = std::clamp(s.offset + kit::WheelSteps(), std::min(0, 1 - count), kLowestFirstRow);
+  }
+  const int offset = squad == kFirstSquad ? 0 : s.offset;
+
+  for (int i = 0; i < count; ++i) {
+    const PlayerRecord& p = list.players[i];
+    const int font = squad == kFirstSquad || p.registered == 1 ? f16 : gAssets.fontDefault16Thick;
+    kit::DrawTextF(800, 15 + 20 * (i + offset), PositionColour(p.position), font, "%s", p.fullName);
+  }
+
+  const PanelLines lines = squad == kFirstSquad ? PanelLines::kFirstSquad : PanelLines::kFarmSquad;
+  for (int i = 0; i < count; ++i) {
+    const int rowY = 15 + 20 * (i + offset);
+    const bool hovered = x >= 800 && x <= 900 && y >= rowY && y < rowY + 20;
+    if (!hovered && !s.che[i]) continue;
+    kit::FillCircle(782, rowY + 7, 6, kMarkerColour);
+    if (!s.selected || s.che[i]) {
+      PlayerRecord& p = list.players[i];
+      DrawPlayerPanel(p, lines, x, y);
+      if (squad == kFirstSquad) DrawSeasonStats(p, g.seasonStats[i]);
+      RunPracticeStrip(p, s.strip, x, y, leftDown, true);
+    }
+    if (leftDown) {
+      std::fill(std::begin(s.che), std::end(s.che), 0);
+      s.che[i] = 1;
+      s.selected = true;
+    }
+  }
+
+  if (buf[kit::key::kR]) {
+    std::fill(std::begin(s.che), std::end(s.che), 0);
+    s.selected = false;
+  }
+  ClosePracticeMenuAway(s.strip, x, y);
+
+  const SquadButton* under = nullptr;
+  for (const SquadButton& b : kButtons[squadIndex]) {
+    if (Under(b, x, y)) {
+      under = &b;
+      break;
+    }
+  }
+  if (!under) return true;
+  const bool press = leftDown || enter;
+  switch (under->action) {
+    case Action::kBack:
+      DrawButton(*under, kActiveColour);
+      if (press) {
+        kit::PlaySound(gAssets.sndClick, kit::Play::Once);
+        kit::Wait(150);
+        return false;
+      }
+      break;
+    case Action::kNextDay:
+      DrawButton(*under, kActiveColour);
+      if (leftDown) {
+        kit::Wait(150);
+        AdvanceOneDay(g);
+      }
+      break;
+    case Action::kNothing:
+      break;
+    case Action::kPromote:
+    case Action::kDemote: {
+      const bool up = under->action == Action::kPromote;
+      const int to = up ? squad - 1 : squad + 1;
+      const Squad dst = SquadOf(g, to);
+      bool active = CountOf(dst) < dst.capacity;
+      // The third squad sends players up without a selection too (none moves then).
+      if (squad != kThirdSquad) active = active && s.selected;
+      if (squad == kFirstSquad) active = active && count > kFirstSquadMinimum;
+      if (!active) break;
+      DrawButton(*under, kActiveColour);
+      if (press) {
+        bool refused = false;
+        // Development players join the first squad only once registered.
+        if (to == kFirstSquad) {
+          for (int i = 0; i < count; ++i) refused = refused || (s.che[i] && list.players[i].registered == 0);
+        }
+        if (!refused) MoveSelected(g, squad, to, s.che);
+        kit::Wait(150);
+      }
+      break;
+    }
+    case Action::kRegister:
+      if (!s.selected || !AnySelectedDevelopmentPlayer(list, s.che)) break;
+      DrawButton(*under, kActiveColour);
+      if (press) {
+        for (int i = 0; i < count; ++i) {
+          if (s.che[i]) list.players[i].registered = 1;
+        }
+      }
+      break;
+    case Action::kLineup:
+      DrawButton(*under, kActiveColour);
+      if (press) {
+        EditLineup(g);
+        kit::IgnoreHeldInput();
+      }
+      break;
+  }
+  return true;
+}
+
+bool RunSquadScreen(GameState& g, int squad) {
+  if (squad < kFirstSquad || squad > kThirdSquad) return true;
+  SquadScreen s;
+  s.squad = squad;
+  kit::Wait(150);
+  for (;;) {
+    if (kit::ShowFrame() != 0 || kit::PumpMessages() != 0) {
+      kit::Wait(150);
+      return true;
+    }
+    if (!SquadScreenFrame(g, s)) return true;
+  }
+}
