@@ -1,6 +1,11 @@
 # Compiler flags shared by every target, and the helpers that declare the project's targets.
 
 set(HAKKYU_WARNINGS -Wall -Wextra)
+# GCC 12 at -O3 warns falsely about std::string concatenation inside libstdc++ ("literal" + string);
+# the warning points into the library, never at our code, so it is not made an error.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND HAKKYU_WARNINGS -Wno-restrict)
+endif()
 if(HAKKYU_WERROR)
   list(APPEND HAKKYU_WARNINGS -Werror)
 endif()

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "state/records.h"
+#include "team/squads.h"
 #include "team/team.h"
 
 #include "platform/banned.h"
@@ -55,36 +56,22 @@ void DrawButton(const SquadButton& b, int colour) {
 
 bool Under(const SquadButton& b, int x, int y) { return x >= 950 && x <= b.hitX2 && y >= b.y1 && y <= b.y2; }
 
-struct Squad {
-  PlayerRecord* players;
-  std::int32_t* count;
-  int capacity;  // the ordinary slots
-};
-
-Squad SquadOf(GameState& g, int squad) {
-  if (squad == kFirstSquad) return {g.firstSquad, &g.firstSquadCount, kFirstSquadOrdinary};
-  if (squad == kSecondSquad) return {g.secondSquad, &g.secondSquadCount, kFarmSquadSlots};
-  return {g.thirdSquad, &g.thirdSquadCount, kFarmSquadSlots};
-}
-
-int CountOf(const Squad& s) { return std::clamp<int>(*s.count, 0, s.capacity); }
-
 // Moves the selected player of `from` to the end of `to`; the players behind him move up one
 // place and the slot the last of them leaves is emptied. Statistics and line-up codes stay with
 // the slots. The selection is left on its slot.
 void MoveSelected(GameState& g, int from, int to, const std::uint8_t* che) {
-  Squad src = SquadOf(g, from);
-  Squad dst = SquadOf(g, to);
-  if (CountOf(dst) >= dst.capacity) return;
-  int count = CountOf(src);
+  SquadSlots src = SquadOf(g, from);
+  SquadSlots dst = SquadOf(g, to);
+  if (dst.Count() >= dst.capacity) return;
+  int count = src.Count();
   bool moved = false;
   for (int m = 0; m < count; ++m) {
     if (!moved && che[m]) {
       PlayerRecord& p = src.players[m];
       p.squad = static_cast<std::int16_t>(to);
       count -= 1;
-      dst.players[CountOf(dst)] = p;
-      *dst.count = CountOf(dst) + 1;
+      dst.players[dst.Count()] = p;
+      *dst.count = dst.Count() + 1;
       moved = true;
     }
     if (moved) src.players[m] = src.players[m + 1];
@@ -94,8 +81,8 @@ void MoveSelected(GameState& g, int from, int to, const std::uint8_t* che) {
   src.players[count] = EmptyRecord();
 }
 
-bool AnySelectedDevelopmentPlayer(const Squad& s, const std::uint8_t* che) {
-  for (int i = 0; i < CountOf(s); ++i) {
+bool AnySelectedDevelopmentPlayer(const SquadSlots& s, const std::uint8_t* che) {
+  for (int i = 0; i < s.Count(); ++i) {
     if (che[i] && s.players[i].registered == 0) return true;
   }
   return false;
@@ -121,8 +108,8 @@ bool SquadScreenFrame(GameState& g, SquadScreen& s) {
   kit::DrawTextF(150, 1, 0xDC553C, f16, "%d万円", g.money);
   kit::DrawPicture(150, 20, g.imgPracticeIcons, true);
 
-  Squad list = SquadOf(g, squad);
-  const int count = CountOf(list);
+  SquadSlots list = SquadOf(g, squad);
+  const int count = list.Count();
   if (squad != kFirstSquad) {
     // Forward turns move the list down; it stops where its first name is still on the screen
     // at the bottom, or its last at the top.
@@ -192,8 +179,8 @@ bool SquadScreenFrame(GameState& g, SquadScreen& s) {
     case Action::kDemote: {
       const bool up = under->action == Action::kPromote;
       const int to = up ? squad - 1 : squad + 1;
-      const Squad dst = SquadOf(g, to);
-      bool active = CountOf(dst) < dst.capacity;
+      const SquadSlots dst = SquadOf(g, to);
+      bool active = dst.Count() < dst.capacity;
       // The third squad sends players up without a selection too (none moves then).
       if (squad != kThirdSquad) active = active && s.selected;
       if (squad == kFirstSquad) active = active && count > kFirstSquadMinimum;

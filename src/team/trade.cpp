@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "state/records.h"
+#include "team/squads.h"
 #include "team/team.h"
 
 #include "platform/banned.h"
@@ -33,19 +34,10 @@ int Roll(int n) { return kit::Rand() % n; }
 void Click() { kit::PlaySound(gAssets.sndClick, kit::Play::Once); }
 bool InBox(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
-struct Squad {
-  PlayerRecord* players;
-  std::int32_t* count;
-  int capacity;
-  std::uint8_t* chosen;
-};
-
-Squad SquadOf(GameState& g, TradeChoice& c, int squad) {
-  if (squad == kFirstSquad) return {g.firstSquad, &g.firstSquadCount, kFirstSquadOrdinary, c.first};
-  if (squad == kSecondSquad) return {g.secondSquad, &g.secondSquadCount, kFarmSquadSlots, c.second};
-  return {g.thirdSquad, &g.thirdSquadCount, kFarmSquadSlots, c.third};
+// The flags of one squad's players chosen to go.
+std::uint8_t* FlagsOf(TradeChoice& c, int squad) {
+  return squad == kFirstSquad ? c.first : squad == kSecondSquad ? c.second : c.third;
 }
-int CountOf(const Squad& s) { return std::clamp<int>(*s.count, 0, s.capacity); }
 
 int ChosenIn(const std::uint8_t* flags, int count) {
   int n = 0;
@@ -88,8 +80,9 @@ bool ChoosePlayers(GameState& g, TradeChoice& c) {
     kit::DrawText(300, 5, "トレードする選手を選択してください（4人まで）", 0xFF8C00, gAssets.fontDefault20);
     kit::DrawText(350, 600, "選択している選手", 0, f16);
 
-    Squad list = SquadOf(g, c, current);
-    const int count = CountOf(list);
+    const SquadSlots list = SquadOf(g, current);
+    std::uint8_t* chosen = FlagsOf(c, current);
+    const int count = list.Count();
     for (int k = 0; k < count; ++k) {
       const PlayerRecord& p = list.players[k];
       kit::DrawTextF(800, 15 + 20 * k, PositionColour(p.position), f16, "%s", p.fullName);
@@ -101,8 +94,8 @@ bool ChoosePlayers(GameState& g, TradeChoice& c) {
       DrawPlayerPanel(p, PanelLines::kTrade, x, y);
       if (current == kFirstSquad) DrawSeasonStats(p, g.seasonStats[k]);
       if (leftDown) {
-        if (!list.chosen[k] && chosenCount < kMaxGiven) {
-          list.chosen[k] = 1;
+        if (!chosen[k] && chosenCount < kMaxGiven) {
+          chosen[k] = 1;
           chosenCount += 1;
         }
         anyChosen = true;
@@ -423,28 +416,29 @@ bool ApplyTrade(GameState& g, const TradeChoice& choice, const PlayerRecord& new
   if (!TradeKeepsFirstSquad(g, c)) return false;
   int room = 0;
   for (int squad = kFirstSquad; squad <= kThirdSquad && room == 0; ++squad) {
-    const Squad s = SquadOf(g, c, squad);
-    if (CountOf(s) - ChosenIn(s.chosen, CountOf(s)) < s.capacity) room = squad;
+    const SquadSlots s = SquadOf(g, squad);
+    if (s.Count() - ChosenIn(FlagsOf(c, squad), s.Count()) < s.capacity) room = squad;
   }
   if (room == 0) return false;
   // One pass per squad: the flags name the slots as they were when the players were chosen.
   for (int squad = kFirstSquad; squad <= kThirdSquad; ++squad) {
-    const Squad s = SquadOf(g, c, squad);
-    const int count = CountOf(s);
+    const SquadSlots s = SquadOf(g, squad);
+    const std::uint8_t* chosen = FlagsOf(c, squad);
+    const int count = s.Count();
     int kept = 0;
     for (int i = 0; i < count; ++i) {
-      if (s.chosen[i]) continue;
+      if (chosen[i]) continue;
       if (kept != i) s.players[kept] = s.players[i];
       ++kept;
     }
     for (int i = kept; i < count; ++i) s.players[i] = EmptyRecord();
     *s.count = kept;
   }
-  const Squad s = SquadOf(g, c, room);
-  PlayerRecord& slot = s.players[CountOf(s)];
+  const SquadSlots s = SquadOf(g, room);
+  PlayerRecord& slot = s.players[s.Count()];
   slot = newcomer;
   slot.squad = static_cast<std::int16_t>(room);
-  *s.count = CountOf(s) + 1;
+  *s.count = s.Count() + 1;
   return true;
 }
 

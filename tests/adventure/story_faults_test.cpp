@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -106,7 +108,8 @@ TEST_F(StoryFaults, AMissingOpponentFilePlaysNoMatch) {
 TEST_F(StoryFaults, TheChoiceWithThreeSpecialPlayers) {
   Start();
   AtTheTable();
-  for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) gs->firstSquad[s] = Special(("S" + std::to_string(s)).c_str());
+  const char* const owned[] = {"S28", "S29", "S30"};
+  for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) gs->firstSquad[s] = Special(owned[s - kFirstSpecialSlot]);
   gs->specialCount = 3;
   player->Idle(1);
   Grab();
@@ -120,7 +123,7 @@ TEST_F(StoryFaults, TheChoiceWithThreeSpecialPlayers) {
   Keep("story_choice_full", grabbed[1]);
   EXPECT_EQ(gs->storyFlags[kFlagSpecialChosen], 1);
   EXPECT_EQ(gs->specialCount, 3);
-  for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) EXPECT_EQ(gs->firstSquad[s].fullName, "S" + std::to_string(s));
+  for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) EXPECT_STREQ(gs->firstSquad[s].fullName, owned[s - kFirstSpecialSlot]);
   // The refusal in the window, the box gone.
   EXPECT_GT(Count(grabbed[0], 800, 100, 950, 210, 0xFFD4), 1000);
   EXPECT_EQ(Count(grabbed[1], 800, 100, 950, 210, 0xFFD4), 0);
@@ -220,6 +223,70 @@ TEST_F(StoryFaults, EachCandidateAsTheTableGivesHim) {
     EXPECT_EQ(Count(grabbed[0], 800, 100, 950, 210, 0xFFD4), 0);
     EXPECT_GT(CountOther(grabbed[0], 110, 665, 1018, 685, kWhite), 50);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The road challenger's practice match: watched and played to its end, the season's numbers
+// grow as after every watched match, and nothing follows it.
+TEST_F(StoryFaults, ThePracticeMatchOnTheRoadIsNotJudged) {
+  Start();
+  Stand(4, 1, 36, kFacingUp);
+  gs->ourRuns = 0;
+  gs->oppRuns = 9;
+  const std::int32_t money = gs->money;
+  int atBats = 0;
+  for (int k = 0; k < 9; ++k) atBats += gs->seasonStats[k].atBats;
+  player->TapUntil(key::kZ, "the comparison", screens::Matchup);
+  player->Tap(key::kZ);
+  player->Until("the match", screens::Match).Click(300, 300, true).Idle(2).Click(350, 435).Move(600, 600);
+  player->Until("the result screen", screens::Result, 30000).Mark("result");
+  player->Move(950, 680).Button(kit::kMouseLeft, true);  // "決定" ends it
+  frame.key[key::kZ] = 1;
+  EXPECT_EQ(RunTalkEvents(*gs, frame), AdventureStep::kGoOn);
+  ASSERT_TRUE(player->Finished()) << player->Waiting();
+  EXPECT_EQ(watch->Frame(), player->marks["result"]) << "no page after the match";
+  int after = 0;
+  for (int k = 0; k < 9; ++k) after += gs->seasonStats[k].atBats;
+  EXPECT_GT(after, atBats);
+  EXPECT_EQ(gs->money, money);
+  for (std::int32_t f : gs->storyFlags) EXPECT_EQ(f, 0);
+}
+
+// The far search ends the adventure as a game over does: every adventure sound stopped, nothing
+// written.
+TEST_F(StoryFaults, TheEasternSearchEndsTheAdventure) {
+  Start();
+  Stand(33, 6, 10, kFacingRight);
+  gs->storyFlags[kFlagFarMap] = 2;
+  player->Until("the window", screens::Window).Tap(key::kZ);
+  const std::size_t sounds = watch->SoundLog().size();
+  EXPECT_EQ(RunAutomaticEvents(*gs, frame), AdventureStep::kLeave);
+  int stops = 0;
+  for (const std::string& s : Sounds(sounds)) stops += s.rfind("stop ", 0) == 0;
+  EXPECT_EQ(stops, 20);
+  EXPECT_TRUE(std::filesystem::is_empty(save.Path()));
+  // Column 5 and below: nothing.
+  Stand(33, 5, 10, kFacingRight);
+  EXPECT_FALSE(story::Triggered(*gs, story::kEasternSearch, frame));
+}
+
+// After the send-off every talk to the mother is the name entry again.
+TEST_F(StoryFaults, TheMotherAsksTheNameAgain) {
+  Start();
+  Stand(3, 9, 11, kFacingUp);
+  EXPECT_TRUE(story::Triggered(*gs, story::kSendOff, frame));
+  EXPECT_FALSE(story::Triggered(*gs, story::kNameEntry, frame));
+  gs->storyFlags[kFlagSentOff] = 1;
+  EXPECT_FALSE(story::Triggered(*gs, story::kSendOff, frame));
+  for (auto [x, y, facing] : {std::tuple{9, 11, kFacingUp}, {10, 10, kFacingLeft}, {9, 9, kFacingDown}, {8, 10, kFacingRight}}) {
+    Stand(3, x, y, facing);
+    EXPECT_TRUE(story::Triggered(*gs, story::kNameEntry, frame)) << x << "," << y;
+  }
+  Stand(3, 9, 11, kFacingLeft);
+  EXPECT_FALSE(story::Triggered(*gs, story::kNameEntry, frame));
 }
 
 }  // namespace

@@ -34,18 +34,7 @@ void StoryTest::Stand(int map, int x, int y, int facing) {
   PlaceMapNpcs(*gs);
 }
 
-std::vector<std::string> StoryTest::Sounds(std::size_t from) const {
-  std::vector<std::string> out;
-  const auto& log = watch->SoundLog();
-  for (std::size_t i = from; i < log.size(); ++i) {
-    std::string name = log[i].file;
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos) name = name.substr(slash + 1);
-    if (name.size() > 4) name.resize(name.size() - 4);
-    out.push_back(log[i].action + " " + name);
-  }
-  return out;
-}
+std::vector<std::string> StoryTest::Sounds(std::size_t from) const { return testing_support::Sounds(*watch, from); }
 
 std::set<std::string> StoryTest::Looping() const {
   std::set<std::string> playing;

@@ -77,16 +77,7 @@ void ShippedScreen::Start(kit::headless::Script script, int limit) {
 std::size_t ShippedScreen::SoundCount() const { return watch->SoundLog().size() - soundBase_; }
 
 std::vector<std::string> ShippedScreen::Sounds(std::size_t from) {
-  std::vector<std::string> out;
-  const auto& log = watch->SoundLog();
-  for (std::size_t i = soundBase_ + from; i < log.size(); ++i) {
-    std::string name = log[i].file;
-    const std::size_t slash = name.rfind('/');
-    if (slash != std::string::npos) name = name.substr(slash + 1);
-    if (name.size() > 4) name.resize(name.size() - 4);
-    out.push_back(log[i].action + " " + name);
-  }
-  return out;
+  return testing_support::Sounds(*watch, soundBase_ + from);
 }
 
 std::vector<std::string> ShippedScreen::Messages() { return testing_support::Messages(*watch, messageBase_); }

@@ -113,6 +113,19 @@ bool WatchingBackend::Pump(kit::InputState& input) {
   return !closed_;
 }
 
+std::vector<std::string> Sounds(const kit::headless::HeadlessBackend& backend, std::size_t from) {
+  std::vector<std::string> out;
+  const auto& log = backend.SoundLog();
+  for (std::size_t i = from; i < log.size(); ++i) {
+    std::string name = log[i].file;
+    const std::size_t slash = name.rfind('/');
+    if (slash != std::string::npos) name = name.substr(slash + 1);
+    if (name.size() > 4) name.resize(name.size() - 4);
+    out.push_back(log[i].action + " " + name);
+  }
+  return out;
+}
+
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from) {
   std::vector<std::string> out;
   const auto& log = backend.MessageLog();

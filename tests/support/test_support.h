@@ -84,6 +84,10 @@ class HeadlessKit {
   kit::headless::HeadlessBackend* backend_;
 };
 
+// The sounds played, looped and stopped from entry `from` of the log on, each as "play click"
+// (the file's name without its folder and ".mp3").
+std::vector<std::string> Sounds(const kit::headless::HeadlessBackend& backend, std::size_t from = 0);
+
 // The message boxes shown from entry `from` of the log on, each as "caption|text" (UTF-8).
 std::vector<std::string> Messages(const kit::headless::HeadlessBackend& backend, std::size_t from = 0);
 

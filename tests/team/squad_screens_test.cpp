@@ -4,6 +4,7 @@
 // every way back with its button still held.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -277,6 +278,24 @@ TEST_F(SquadScreenTest, ADevelopmentPlayerIsNotPromotedToTheFirstSquad) {
   EXPECT_TRUE(RunSquadScreen(*game, kSecondSquad));
   EXPECT_EQ(game->firstSquadCount, first);
   EXPECT_EQ(game->secondSquadCount, second);
+}
+
+// Enter on "戻る" held through the return: the hub's cursor is on "一軍" under the pointer, and
+// the held Enter must not open it.
+TEST_F(SquadScreenTest, EnterHeldThroughTheReturnOpensNothingInTheHub) {
+  Script script;
+  script.Click(2, kButtonX, kButton4Y);  // the hub's "二軍"
+  script.Move(5, kButtonX, kBackY);
+  script.Hold(6, kit::key::kEnter, 10);
+  script.Click(20, kButtonX, 95);  // the hub's "終了"
+  Start(script);
+  Ready();
+  kit::PlaySound(game->sounds[kBgmTeamHub], kit::Play::Loop);
+  EXPECT_EQ(RunTeamHub(*game), 0);
+  EXPECT_EQ(Frames(), 20);
+  const std::vector<std::string> sounds = Sounds();
+  ASSERT_EQ(sounds.size(), 5u);  // the music, "二軍", "戻る", "終了", the music stopped
+  EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "play click"), 3);
 }
 
 TEST_F(SquadScreenTest, AClosedWindowLeavesTheScreen) {
