@@ -12,6 +12,10 @@
 namespace story_test {
 
 void StoryTest::Start(const std::string& shipped, int limit) {
+  // A kit started before (its window closed, say) goes first, with what stood on it.
+  player.reset();
+  gs.reset();
+  kitOn.reset();
   auto backend = std::make_unique<testing_support::WatchingBackend>();
   watch = backend.get();
   kitOn = std::make_unique<testing_support::HeadlessKit>(shipped, save.Path(), std::move(backend));
