@@ -63,22 +63,18 @@ void MoveSelected(GameState& g, int from, int to, const std::uint8_t* che) {
   SquadSlots src = SquadOf(g, from);
   SquadSlots dst = SquadOf(g, to);
   if (dst.Count() >= dst.capacity) return;
-  int count = src.Count();
-  bool moved = false;
-  for (int m = 0; m < count; ++m) {
-    if (!moved && che[m]) {
-      PlayerRecord& p = src.players[m];
-      p.squad = static_cast<std::int16_t>(to);
-      count -= 1;
-      dst.players[dst.Count()] = p;
-      *dst.count = dst.Count() + 1;
-      moved = true;
-    }
-    if (moved) src.players[m] = src.players[m + 1];
-  }
-  if (!moved) return;
-  *src.count = count;
-  src.players[count] = EmptyRecord();
+  const int count = src.Count();
+  int m = 0;
+  while (m < count && !che[m]) ++m;
+  if (m == count) return;
+  PlayerRecord& p = src.players[m];
+  p.squad = static_cast<std::int16_t>(to);
+  dst.players[dst.Count()] = p;
+  *dst.count = dst.Count() + 1;
+  // The players behind him move up; the last of the squad's slots is never read past.
+  for (; m + 1 < count; ++m) src.players[m] = src.players[m + 1];
+  *src.count = count - 1;
+  src.players[count - 1] = EmptyRecord();
 }
 
 bool AnySelectedDevelopmentPlayer(const SquadSlots& s, const std::uint8_t* che) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -187,6 +188,29 @@ TEST_F(SquadScreenTest, TheWheelMovesTheListWithinItsRows) {
   EXPECT_EQ(Px(Grabbed(6), 782, 22), kMarker);
   EXPECT_EQ(Px(Grabbed(9), 782, 742), kMarker);
   EXPECT_EQ(Count(Grabbed(11), 776, 0, 789, 768, kMarker), 0);  // above every row
+}
+
+// The last of a full second squad, reached with the wheel, goes down; his slot is emptied.
+TEST_F(SquadScreenTest, TheLastOfAFullSquadMoves) {
+  Script script;
+  Wheel(script, 1, -62);                  // row 99 now on row 37
+  script.Click(2, 810, RowY(37));
+  script.Click(4, kButtonX, kButton4Y);   // "降格"
+  script.Click(6, kButtonX, kBackY);
+  Start(script);
+  Ready();
+  const int second = game->secondSquadCount, third = game->thirdSquadCount;
+  for (int i = second; i < 100; ++i) {
+    game->secondSquad[i] = game->secondSquad[i % second];
+    std::snprintf(game->secondSquad[i].fullName, sizeof game->secondSquad[i].fullName, "P%d", i);
+  }
+  game->secondSquadCount = 100;
+  EXPECT_TRUE(RunSquadScreen(*game, kSecondSquad));
+  EXPECT_EQ(game->secondSquadCount, 99);
+  ASSERT_EQ(game->thirdSquadCount, third + 1);
+  EXPECT_EQ(Name(game->thirdSquad[third]), "P99");
+  EXPECT_EQ(Name(game->secondSquad[98]), "P98");
+  EXPECT_STREQ(game->secondSquad[99].fullName, "");
 }
 
 // ------------------------------------------------------------------ the first squad

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/screen_fixture.h"
+#include "platform/backend.h"
 #include "platform/detail/pictures.h"
 #include "team/team.h"
 
@@ -83,8 +84,12 @@ class TradeRulesTest : public ::testing::Test {
     return out;
   }
 
+  // The candidates and their pictures come from the shipped data; the state is built on an
+  // empty folder (nothing to load) and set up by hand.
+  void UseShippedData() { kit::SetStoreRoots(testing_support::ShippedData(), dir.Path()); }
+
   testing_support::TempDir dir;
-  testing_support::HeadlessKit kitOn{testing_support::ShippedData(), dir.Path()};
+  testing_support::HeadlessKit kitOn{dir.Path(), dir.Path()};
   std::unique_ptr<GameState> g = std::make_unique<GameState>();
 };
 
@@ -263,6 +268,7 @@ TEST(TradePictureCode, OnlyPlainNames) {
 }
 
 TEST_F(TradeRulesTest, TheCandidateFileAndItsLimits) {
+  UseShippedData();
   WriteFixture(dir.Path(), kCandidateFile,
                "桑原 t001 桑\r\nB ../t002 Bs\nC t0/01 Cs\nD t\\001 Ds\nE t0010000 Es\n"
                "一二三四五六七八九十一二三四五六七八 t003 Fs\nG t999 Gs\n");
@@ -296,6 +302,7 @@ TEST_F(TradeRulesTest, TheCandidateFileAndItsLimits) {
 
 // Each trade reads the candidates again; their pictures are the ones already loaded.
 TEST_F(TradeRulesTest, AHundredTradesUseOneSetOfPictures) {
+  UseShippedData();
   const std::uint16_t px = 0x1234;
   std::vector<TradeCandidate> c;
   int firstPicture = 0, handleAfterFirst = 0;
