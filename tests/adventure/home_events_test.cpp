@@ -94,4 +94,20 @@ TEST_F(HomeEvents, AKeyHeldThroughASceneStartsNothingAgain) {
   EXPECT_EQ(windows, 2) << "a new press reads it again";
 }
 
+// An arrow and Z in the same standing frame: the hero turns first, and the talk tests read the
+// new facing (from below the advice giver, first facing left).
+TEST_F(HomeEvents, AnArrowAndZTogetherTurnTheHeroFirst) {
+  Stand(1, 28, 24, kFacingLeft);
+  player->Press(key::kUp).Press(key::kZ).Idle(1).Release(key::kUp).Release(key::kZ);
+  bool talked = false;
+  player->Until("the advice giver's first page", screens::Window).Call([&talked](Player&) { talked = true; });
+  for (int p = 0; p < 4; ++p) player->Idle(1).Tap(key::kZ);
+  const std::size_t sounds = watch->SoundLog().size();
+  for (int f = 0; f < 3 && !talked; ++f) ASSERT_EQ(RunAdventureFrame(*gs, frame), AdventureStep::kGoOn);
+  EXPECT_TRUE(talked);
+  EXPECT_EQ(gs->facing, kFacingUp);
+  EXPECT_EQ(Sounds(sounds).at(0), "play poka");
+  EXPECT_EQ(gs->heroY, 24) << "the figure's cell is blocked: he only turned";
+}
+
 }  // namespace

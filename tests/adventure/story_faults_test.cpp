@@ -85,6 +85,44 @@ TEST_F(StoryFaults, EscapeDuringTheRivalMatchIsNeverJudged) {
   EXPECT_NE(std::find(played.begin(), played.end(), "loop tw052"), played.end());
 }
 
+// Escape pressed on the comparison and held on (it ends the pages it is held through) does not
+// leave the match that follows: the field stays until Escape is pressed anew.
+TEST_F(StoryFaults, EscapeHeldFromTheComparisonDoesNotLeaveTheMatch) {
+  Start();
+  AtTheRival();
+  bool stillPlaying = false;
+  player->TapUntil(key::kZ, "the comparison", screens::Matchup).Idle(2).Press(key::kEscape);
+  player->Until("the match", screens::Match).Idle(10);
+  player->Call([&stillPlaying](Player& p) { stillPlaying = screens::Match(p); });
+  player->Release(key::kEscape).Idle(1).Mark("escape").Tap(key::kEscape);
+  EXPECT_EQ(story::RunStoryEvent(*gs, story::kRivalOwner, frame), story::EventEnd::kGoOn);
+  ASSERT_EQ(player->marks.count("escape"), 1u) << player->Waiting();
+  EXPECT_TRUE(stillPlaying) << "the held Escape left the match";
+  EXPECT_LE(watch->Frame() - player->marks["escape"], 2) << "the new press left it";
+  EXPECT_EQ(gs->ourRuns, 5) << "left early, never judged";
+}
+
+// A tie is a loss: the rival's match drawn 5 - 5 (seed 6, skipped through the tactics menu) runs
+// her dialogue for a lost match.
+TEST_F(StoryFaults, ATieInTheRivalMatchRunsTheLossDialogue) {
+  Start();
+  AtTheRival();
+  kit::SeedRand(6);
+  const std::int32_t money = gs->money;
+  std::vector<std::uint16_t> page;
+  player->TapUntil(key::kZ, "the comparison", screens::Matchup).Tap(key::kZ);
+  player->Until("the match", screens::Match).Idle(3);
+  player->Click(300, 300, true).Idle(2).Click(350, 435).Move(600, 600);
+  player->Until("the result screen", screens::Result, 30000).Click(950, 680).Move(600, 600);
+  player->Until("her words", screens::Window).Call([&page](Player&) { page = story_test::CanvasCopy(); }).Close();
+  EXPECT_EQ(story::RunStoryEvent(*gs, story::kRivalOwner, frame), story::EventEnd::kWindowClosed);
+  ASSERT_EQ(gs->ourRuns, gs->oppRuns) << "seed 6 no longer draws this match: pick a seed that does";
+  ASSERT_FALSE(page.empty());
+  const std::vector<std::uint16_t> lost = story_test::OnWhite(110, 685, "やったあ、私の勝ち！", gAssets.fontDefault16);
+  EXPECT_TRUE(story_test::SameIn(page, lost, 110, 685, 1018, 701)) << "the dialogue for a lost match";
+  EXPECT_EQ(gs->money, money) << "either result only talks";
+}
+
 // The rival's team file missing: its message, then nothing: no comparison, no match, the
 // opponent roster and the runs as they were.
 TEST_F(StoryFaults, AMissingOpponentFilePlaysNoMatch) {

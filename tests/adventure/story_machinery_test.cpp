@@ -51,6 +51,7 @@ class Machinery : public story_test::StoryTest {
     return player->Call([this](Player&) { grabbed.push_back(story_test::CanvasCopy()); });
   }
   std::vector<std::vector<std::uint16_t>> grabbed;
+  int flagWhileHeld = -1;
 };
 
 TEST_F(Machinery, PagesWithTagsFacesAndLinesThenTheClosingPage) {
@@ -319,6 +320,51 @@ TEST_F(Machinery, TheWorldMapAndTheSurpriseMark) {
   }
   EXPECT_GT(changed, 20);
   EXPECT_EQ(away, 0);
+}
+
+// The full-screen cut-in: the town's music stops and the cut-in's plays once; the picture stays,
+// whole and opaque, until an input. Ended by Z held on, the next page does not turn on it; ended
+// by a click held on the side menu's place, the button reads as up once the scene is over.
+TEST_F(Machinery, TheCutInWithItsMusic) {
+  const CutIn cut{&GameState::imgThugsCutin, kBgmThugsCutin};
+  const Page pages[] = {{.page = 0, .speaker = &kTester, .lines = {"一"}}};
+  const Dialogue talk{.pages = pages, .closing = 1, .onClose = {SetFlag(5, 1)}};
+  const Step steps[] = {ShowCutIn(cut), Say(talk)};
+  int w = 0, h = 0;
+  ASSERT_TRUE(kit::PictureSize(gs->imgThugsCutin, &w, &h));
+  const std::vector<std::uint16_t> picture =
+      story_test::OnWindow([&] { kit::DrawPicture(0, 0, gs->imgThugsCutin, false); });
+  for (bool byClick : {false, true}) {
+    SCOPED_TRACE(byClick ? "a click" : "Z");
+    gs->storyFlags[5] = 0;
+    grabbed.clear();
+    player = std::make_unique<Player>(*watch);
+    player->Idle(3);
+    Grab();
+    if (byClick) {
+      player->Move(950, 20).Button(kit::kMouseLeft, true).Idle(4);
+    } else {
+      player->Press(key::kZ).Idle(6);
+    }
+    Grab();  // the page, not turned by what ended the cut-in
+    player->Call([this](Player&) { flagWhileHeld = gs->storyFlags[5]; });
+    player->Release(key::kZ).Idle(1);
+    player->Tap(key::kZ);
+    const std::size_t sounds = watch->SoundLog().size();
+    EXPECT_EQ(Run(EventOf(steps)), EventEnd::kGoOn);
+    ASSERT_EQ(grabbed.size(), 2u);
+    if (!byClick) Keep("story_cutin", grabbed[0]);
+    EXPECT_TRUE(SameIn(grabbed[0], picture, 0, 0, w, h)) << "the cut-in, drawn opaque";
+    EXPECT_EQ(InkInRow(grabbed[1], kLineRows[0]) > 0, true) << "the page after it";
+    EXPECT_EQ(flagWhileHeld, 0);
+    EXPECT_EQ(gs->storyFlags[5], 1);
+    EXPECT_EQ(Sounds(sounds), (std::vector<std::string>{"play poka", "stop ashitaetudukusora", "play Tarvin1",
+                                                        "stop Tarvin1", "loop ashitaetudukusora"}));
+    if (byClick) {
+      EXPECT_TRUE(kit::MouseButtons() == 0) << "the held click reads as up";
+      player->Button(kit::kMouseLeft, false);
+    }
+  }
 }
 
 // Holding Z turns a page on every pass: five pages end after six passes.
