@@ -11,28 +11,14 @@
 #include "platform/backend.h"
 #include "platform/headless/headless.h"
 #include "platform/kit.h"
+#include "font_cases.h"
 
 #include "platform/banned.h"
 
 namespace {
 
-struct FontCase {
-  const char* label;
-  const char* face;
-  int size;
-  int thickness;
-};
-// The game's fonts, in the order it makes them.
-const FontCase kGameFonts[] = {
-    {"default16", nullptr, 16, kit::kDefaultThickness},
-    {"pop30", "HG創英角ﾎﾟｯﾌﾟ体", 30, kit::kDefaultThickness},
-    {"default20", "ＭＳ ゴシック", 20, kit::kDefaultThickness},
-    {"default12", nullptr, 12, kit::kDefaultThickness},
-    {"default16thick", nullptr, 16, 2},
-};
-// Characters of the game's texts that a face may lack.
-const char* const kSymbols[] = {"→", "◆", "★", "【", "】", "…", "×", "！", "？", "１", "９", "Ａ", "ｚ",
-                                 "↑", "↓", "※", "○", "●", "■", "ﾍ", "ﾞ", "ｰ", "ｽ", "ﾗ", "ﾝ", "ﾆ", "ｸ", "ﾟ"};
+using font_cases::kGameFonts;
+using font_cases::kSymbols;
 
 void MakeParents(const std::string& path) {
   for (std::size_t pos = path.find('/', 1); pos != std::string::npos; pos = path.find('/', pos + 1)) {

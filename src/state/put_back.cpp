@@ -1,7 +1,6 @@
 // Putting the special players back into their slots after a line-up edit or a load.
 #include <cstring>
 
-#include "state/records.h"
 #include "state/state.h"
 
 #include "platform/banned.h"

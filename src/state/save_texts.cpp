@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "state/faces.h"
-#include "state/records.h"
 #include "state/state.h"
 
 #include "platform/banned.h"

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/kit.h"
 
@@ -318,6 +319,15 @@ extern const char kCoachesFilePath[];     // "./material/ad/save/首脳陣.txt"
 constexpr int kOpponentTeams = 18;        // LoadOpponentTeam indexes 0..17
 
 inline bool IsSpecialPlayer(const PlayerRecord& r) { return r.practice == kSpecialMark; }
+// The record the line-up editor leaves in a vacated slot: empty texts, every number 0.
+inline bool IsEmptyRecord(const PlayerRecord& r) {
+  return r.fullName[0] == 0 && r.shortName[0] == 0 && r.pictureCode[0] == 0;
+}
+inline PlayerRecord EmptyRecord() {
+  PlayerRecord r;
+  std::memset(&r, 0, sizeof(r));
+  return r;
+}
 
 // The title's "はじめから": start position, map, money, story flags, name and line-up codes back to
 // a new game's values. The team is left as the save texts hold it.

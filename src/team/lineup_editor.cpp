@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "state/records.h"
 #include "team/team.h"
 
 #include "platform/banned.h"

@@ -150,29 +150,21 @@ std::vector<PanelText> SeasonStatsTexts(const PlayerRecord& p, const StatsRecord
   std::vector<PanelText> out;
   char line[64];
   const auto add = [&out, &line](int x, int y) { out.push_back({x, y, line}); };
-  if (s.atBats != 0) {
-    const double atBats = s.atBats;
-    std::snprintf(line, sizeof line, "打率 %.3f", s.hits / atBats);
-    add(300, 300);
-    std::snprintf(line, sizeof line, "長打率 %.3f", (s.hits + s.doubles + 2 * s.triples + 3 * s.homeRuns) / atBats);
-    add(400, 320);
-    std::snprintf(line, sizeof line, "出塁率 %.3f", static_cast<double>(s.hits + s.walks) / (s.atBats + s.walks));
-    add(400, 340);
-  } else {
-    std::snprintf(line, sizeof line, "打率 ---");
-    add(300, 300);
-    std::snprintf(line, sizeof line, "長打率 ---");
-    add(400, 320);
-    std::snprintf(line, sizeof line, "出塁率 ---");
-    add(400, 340);
-  }
-  const int attempts = s.stolenBases + s.caughtStealing;
-  if (attempts != 0) {
-    std::snprintf(line, sizeof line, "盗塁成功率 %.3f", static_cast<double>(s.stolenBases) / attempts);
-  } else {
-    std::snprintf(line, sizeof line, "盗塁成功率 ---");
-  }
-  add(400, 360);
+  // A rate with nothing to divide by reads "---".
+  const auto rate = [&line, &add](int x, int y, const char* label, double numerator, double denominator) {
+    if (denominator != 0) {
+      std::snprintf(line, sizeof line, "%s %.3f", label, numerator / denominator);
+    } else {
+      std::snprintf(line, sizeof line, "%s ---", label);
+    }
+    add(x, y);
+  };
+  // The on-base rate is shown only for a player with at-bats, as the others over at-bats.
+  const bool batted = s.atBats != 0;
+  rate(300, 300, "打率", s.hits, s.atBats);
+  rate(400, 320, "長打率", s.hits + s.doubles + 2 * s.triples + 3 * s.homeRuns, s.atBats);
+  rate(400, 340, "出塁率", s.hits + s.walks, batted ? s.atBats + s.walks : 0);
+  rate(400, 360, "盗塁成功率", s.stolenBases, s.stolenBases + s.caughtStealing);
   std::snprintf(line, sizeof line, "本塁打 %d", s.homeRuns);
   add(300, 320);
   std::snprintf(line, sizeof line, "打点 %d", s.runsBattedIn);
@@ -180,12 +172,7 @@ std::vector<PanelText> SeasonStatsTexts(const PlayerRecord& p, const StatsRecord
   std::snprintf(line, sizeof line, "盗塁 %d", s.stolenBases);
   add(300, 360);
   if (p.position == kPitcher) {
-    if (s.inningsPitched != 0) {
-      std::snprintf(line, sizeof line, "防御率 %.3f", s.runsAllowed * 9 / s.inningsPitched);
-    } else {
-      std::snprintf(line, sizeof line, "防御率 ---");
-    }
-    add(300, 500);
+    rate(300, 500, "防御率", s.runsAllowed * 9, s.inningsPitched);
     std::snprintf(line, sizeof line, "投球回 %.1f回", s.inningsPitched);
     add(300, 520);
     std::snprintf(line, sizeof line, "奪三振 %d", s.pitcherStrikeouts);

@@ -3,7 +3,6 @@
 // to the line-up editor.
 #include <algorithm>
 
-#include "state/records.h"
 #include "team/squads.h"
 #include "team/team.h"
 

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "state/records.h"
 #include "team/squads.h"
 #include "team/team.h"
 

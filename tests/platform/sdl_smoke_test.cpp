@@ -452,18 +452,25 @@ Window FindWindowNamed(Display* display, Window root, const std::string& title) 
   return found;
 }
 
-// Presses and lets go of Enter on the message box with this title, as a player would; false
-// when no such box shows up.
+// Presses and lets go of Enter on the message box with this title, as a player would, again
+// every 100 ms until the box has gone: a box still mapping when a press arrives drops it, and on a
+// loaded machine that can take any time. False when no such box shows up.
+int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // the box may go between find and send
+
 bool PressEnterOnBox(const std::string& title) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
-  Window box = 0;
-  for (int i = 0; i < 500 && !box; ++i) {
-    box = FindWindowNamed(display, DefaultRootWindow(display), title);
-    if (!box) SDL_Delay(10);
-  }
-  if (box) {
-    SDL_Delay(100);  // let the box map and start reading its events
+  XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
+  bool seen = false;
+  for (int i = 0; i < 6000; ++i) {  // a minute at most
+    Window box = FindWindowNamed(display, DefaultRootWindow(display), title);
+    if (!box) {
+      if (seen) break;  // dismissed
+      SDL_Delay(10);
+      continue;
+    }
+    seen = true;
+    SDL_Delay(100);
     for (int type : {KeyPress, KeyRelease}) {
       XEvent e{};
       e.xkey.type = type;
@@ -473,11 +480,12 @@ bool PressEnterOnBox(const std::string& title) {
       e.xkey.same_screen = 1;
       e.xkey.keycode = XKeysymToKeycode(display, XK_Return);
       XSendEvent(display, box, 1, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-      XFlush(display);
     }
+    XSync(display, False);
   }
+  XSetErrorHandler(previous);
   XCloseDisplay(display);
-  return box != 0;
+  return seen;
 }
 
 // The box returns when dismissed, leaves no key of the screen behind it down, and leaves the

@@ -11,29 +11,15 @@
 #include "platform/detail/font.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
+#include "font_cases.h"
 
 namespace {
 
 using testing_support::HeadlessKit;
 
-// The game's five fonts, in the order it makes them.
-struct FontCase {
-  const char* label;
-  const char* face;
-  int size;
-  int thickness;
-};
-const FontCase kGameFonts[] = {
-    {"default16", nullptr, 16, kit::kDefaultThickness},
-    {"pop30", "HG創英角ﾎﾟｯﾌﾟ体", 30, kit::kDefaultThickness},
-    {"default20", "ＭＳ ゴシック", 20, kit::kDefaultThickness},
-    {"default12", nullptr, 12, kit::kDefaultThickness},
-    {"default16thick", nullptr, 16, 2},
-};
-
-// Characters of the game's texts that a face may lack: each must be drawn from somewhere.
-const char* const kSymbols[] = {"→", "◆", "★", "【", "】", "…", "×", "！", "？", "１", "９", "Ａ", "ｚ",
-                                 "↑", "↓", "※", "○", "●", "■", "ﾍ", "ﾞ", "ｰ", "ｽ", "ﾗ", "ﾝ", "ﾆ", "ｸ", "ﾟ"};
+using font_cases::FontCase;
+using font_cases::kGameFonts;
+using font_cases::kSymbols;
 
 struct Box {
   int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;

@@ -70,6 +70,7 @@ TEST(SeasonStatsTexts, RatesAndTheirZeroDenominators) {
                                                         "本塁打 1", "打点 0", "盗塁 3"}));
   StatsRecord none{};
   none.stolenBases = 1;
+  none.walks = 2;  // walks without an at-bat still read "---"
   EXPECT_EQ(texts(batter, none), (std::vector<std::string>{"打率 ---", "長打率 ---", "出塁率 ---", "盗塁成功率 1.000",
                                                            "本塁打 0", "打点 0", "盗塁 1"}));
   none.stolenBases = 0;
@@ -428,8 +429,19 @@ TEST_F(SquadScreenTest, TheLineupEditorWithSpecialPlayersFramesAndItsOffList) {
   script.Click(3, 200, 70 * 4 + 50);  // into slot 4
   script.Move(5, 800, 659);           // the off list, hovered
   Grab(6);
-  script.Click(7, 985, 30);
+  script.Hold(7, kit::key::kT, 3);    // T over the off list: no card
+  script.Move(11, 800, 534);          // the special player left in the area
+  script.Hold(12, kit::key::kT, 2);   // his card
+  script.Press(15, kit::key::kBackspace);
+  script.Click(20, 985, 30);
   Start(script);
+  std::vector<int> cardFrames;
+  const auto grab = watch->onPresent;
+  watch->onPresent = [&, grab](int frame, const std::uint16_t* px) {
+    grab(frame, px);
+    // Past the first show (of the screen before), a frame without the editor's "戻る" is the card's.
+    if (frame > 1 && px[50 * 1024 + 1010] != kIdle) cardFrames.push_back(frame);
+  };
   for (int m = 0; m < 2; ++m) {
     game->firstSquad[28 + m] = game->secondSquad[10 + m];
     game->firstSquad[28 + m].practice = kSpecialMark;
@@ -444,6 +456,9 @@ TEST_F(SquadScreenTest, TheLineupEditorWithSpecialPlayersFramesAndItsOffList) {
   EXPECT_EQ(Name(game->offList[0]), starter);
   EXPECT_EQ(game->lineupPositions[9], 1);
   EXPECT_EQ(game->lineupPositions[6], 7);
+  ASSERT_FALSE(cardFrames.empty());
+  EXPECT_GE(cardFrames.front(), 13);
+  EXPECT_LE(cardFrames.back(), 16);
   const auto& f = Grabbed(6);
   ASSERT_FALSE(f.empty());
   EXPECT_GT(Count(f, 770, 650, 900, 668, 0xFF4500 & 0xFFFF), 20);        // the name in "オフ"
