@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <tuple>
 #include <string>
 #include <vector>
 
+#include "map_fixtures.h"
 #include "story_fixture.h"
 
 #include "platform/banned.h"
@@ -28,15 +28,7 @@ constexpr std::uint16_t kWhite = 0xFFFF;
 
 int InkInRow(const std::vector<std::uint16_t>& f, int y) { return CountOther(f, 110, y, 1018, y + 16, kWhite); }
 
-PlayerRecord Special(const char* name) {
-  PlayerRecord r{};
-  std::snprintf(r.fullName, sizeof r.fullName, "%s", name);
-  std::snprintf(r.shortName, sizeof r.shortName, "%s", name);
-  std::snprintf(r.pictureCode, sizeof r.pictureCode, "S9");
-  r.practice = kSpecialMark;
-  r.squad = kFirstSquad;
-  return r;
-}
+PlayerRecord Special(const char* name) { return map_fixtures::TestPlayer(name, kSpecialMark); }
 
 class StoryFaults : public story_test::StoryTest {
  protected:
@@ -198,10 +190,10 @@ TEST_F(StoryFaults, TheChosenPlayerWithASpecialInTheLineUp) {
 // and third rows), announced once added; the box is gone and the cursor moves no more.
 TEST_F(StoryFaults, EachCandidateAsTheTableGivesHim) {
   Start();
-  // The Part's table: stamina, spare1, age, contact R/L, power, wrist, eye, speed, running,
-  // stealing, arm, throwing speed, accuracy, catching, first step, catcher lead, mental,
-  // velocity, pitch power, control, sharpness, quick delivery; pitches; position, hand, salary,
-  // draft rank; then the names and picture code.
+  // As the professor found them: stamina, spare1, age, contact R/L, power, wrist, eye, speed,
+  // running, stealing, arm, throwing speed, accuracy, catching, first step, catcher lead,
+  // mental, velocity, pitch power, control, sharpness, quick delivery; pitches; position, hand,
+  // salary, draft rank; then the names and picture code.
   struct Expected {
     std::uint32_t v[24];
     int pitch0[2], pitch1[2];

@@ -1,12 +1,13 @@
 // The game on a private X server that goes away under it (as when the user logs out): the game
-// must end at once, not wait on the dead connection for ever.
+// must end by itself, not wait on the dead connection for ever.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,11 +28,9 @@ namespace {
 using testing_support::ReadFixture;
 using testing_support::TempDir;
 
-pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env, int out, int err) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (out >= 0) posix_spawn_file_actions_adddup2(&actions, out, 1);
-  if (err >= 0) posix_spawn_file_actions_adddup2(&actions, err, 2);
+// Starts a program with `env` added to ours. The child dies with this test (a test ended by
+// ctest's time limit must leave no game spinning behind it).
+pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env, int keepFd, int err) {
   std::vector<char*> argv, envp;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -39,20 +38,15 @@ pid_t Spawn(std::vector<std::string> args, const std::vector<std::string>& env, 
   for (char** e = environ; *e; ++e) envCopy.push_back(*e);
   for (std::string& e : envCopy) envp.push_back(e.data());
   envp.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-// Polls for up to `tenths` tenths of a second; true as soon as ready() holds.
-template <class Ready>
-bool WaitFor(int tenths, Ready ready) {
-  for (int i = 0; i < tenths; ++i) {
-    if (ready()) return true;
-    usleep(100000);
-  }
-  return ready();
+  const pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);
+  if (err >= 0) dup2(err, 2);
+  if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+  execvpe(argv[0], argv.data(), envp.data());
+  _exit(127);
 }
 
 // Whether the display shows a mapped 1024 x 768 window with something drawn in it.
@@ -79,71 +73,85 @@ bool GameWindowDrawn(const std::string& display) {
   return drawn;
 }
 
-// One run: the game on a fresh server until its title shows, then the server killed after
-// `settleTenths` tenths of a second; the game must be gone soon after, with its message. It goes
-// in well under 2 s on an idle machine; the test allows 10 s, since a loaded shared machine can
-// take that long to tear down a sanitized process, while the fault it guards against spins for
-// ever.
-void RunAndKillTheServer(int settleTenths) {
+// One game on its own private X server.
+struct GameOnServer {
+  int settleTenths = 0;
   TempDir home;
-  // The server picks a free display and writes its number to the pipe.
-  int numberPipe[2];
-  ASSERT_EQ(pipe(numberPipe), 0);
-  pid_t server = Spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", "1280x1024x24",
-                        "-nolisten", "tcp", "-auth", "/dev/null"},
-                       {}, -1, -1);
-  ASSERT_GT(server, 0) << "Xvfb is required (scripts/setup installs xvfb)";
-  close(numberPipe[1]);
-  std::string number;
-  char c = 0;
-  while (read(numberPipe[0], &c, 1) == 1 && c != '\n') number += c;
-  close(numberPipe[0]);
-  ASSERT_FALSE(number.empty()) << "Xvfb did not start";
-  const std::string display = ":" + number;
-
-  const std::string log = home.Path() + "/game.log";
-  int err = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  ASSERT_GE(err, 0);
-  pid_t game = Spawn({HAKKYU_GAME}, {"DISPLAY=" + display, "XDG_DATA_HOME=" + home.Path(), "SDL_AUDIODRIVER=dummy"},
-                     -1, err);
-  close(err);
-  ASSERT_GT(game, 0);
-
-  // The title is on the screen: the game is in its frame loop, talking to the server.
+  std::string number, log;
+  pid_t server = -1, game = -1;
   int status = 0;
-  bool endedEarly = false;
-  bool shown = WaitFor(1200, [&] {
-    endedEarly = waitpid(game, &status, WNOHANG) == game;
-    return endedEarly || GameWindowDrawn(display);
-  });
-  EXPECT_FALSE(endedEarly) << "the game ended before its title showed:\n" << ReadFixture(log);
-  EXPECT_TRUE(shown) << ReadFixture(log);
-  usleep(100000 * settleTenths);
+  bool ended = false;   // the game has been reaped
+  bool shown = false;   // its title has been seen on the screen
+};
 
-  kill(server, SIGKILL);
-  waitpid(server, nullptr, 0);
-  // A killed server leaves its lock and socket behind.
-  unlink(("/tmp/.X" + number + "-lock").c_str());
-  unlink(("/tmp/.X11-unix/X" + number).c_str());
-  if (endedEarly) return;
-  bool ended = WaitFor(100, [&] { return waitpid(game, &status, WNOHANG) == game; });
-  if (!ended) {
-    kill(game, SIGKILL);
-    waitpid(game, nullptr, 0);
-  }
-  EXPECT_TRUE(ended) << "the game was still running 10 s after its display went away:\n" << ReadFixture(log);
-  if (ended && shown) {
-    EXPECT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_NE(ReadFixture(log).find("the display has gone away"), std::string::npos) << ReadFixture(log);
-  }
+// The server picks a free display and writes its number to the pipe; the game starts on it.
+void Start(GameOnServer& r) {
+  int numberPipe[2];
+  ASSERT_EQ(pipe2(numberPipe, O_CLOEXEC), 0);
+  r.server = Spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", "1280x1024x24", "-nolisten",
+                    "tcp", "-auth", "/dev/null"},
+                   {}, numberPipe[1], -1);
+  ASSERT_GT(r.server, 0);
+  close(numberPipe[1]);
+  char c = 0;
+  while (read(numberPipe[0], &c, 1) == 1 && c != '\n') r.number += c;
+  close(numberPipe[0]);
+  ASSERT_FALSE(r.number.empty()) << "Xvfb is required (scripts/setup installs xvfb) and did not start";
+
+  r.log = r.home.Path() + "/game.log";
+  int err = open(r.log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(err, 0);
+  r.game = Spawn({HAKKYU_GAME},
+                 {"DISPLAY=:" + r.number, "XDG_DATA_HOME=" + r.home.Path(), "SDL_AUDIODRIVER=dummy"}, -1, err);
+  close(err);
+  ASSERT_GT(r.game, 0);
 }
 
-// The moment matters (the display call that meets the dead connection), so a few moments are
-// tried.
-TEST(DisplayLost, TheGameEndsAtOnceWhenItsXServerGoesAway) {
-  for (int settle : {0, 3, 7}) {
-    SCOPED_TRACE(settle);
-    RunAndKillTheServer(settle);
+void KillTheServer(GameOnServer& r) {
+  kill(r.server, SIGKILL);
+  waitpid(r.server, nullptr, 0);
+  // A killed server leaves its lock and socket behind.
+  unlink(("/tmp/.X" + r.number + "-lock").c_str());
+  unlink(("/tmp/.X11-unix/X" + r.number).c_str());
+}
+
+// Three games, each on a server killed a few tenths of a second after its title shows: each game
+// must then end by itself, with its message. Nothing here is timed: the fault this guards against
+// waits on the dead connection for ever, so a game that never ends fails the test through ctest's
+// time limit (and dies with the test). The games run side by side, so that a loaded machine
+// pays for one start-up rather than three in a row.
+TEST(DisplayLost, TheGameEndsWhenItsXServerGoesAway) {
+  // The moment matters (the display call that meets the dead connection), so a few are tried.
+  std::vector<GameOnServer> runs(3);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    runs[i].settleTenths = std::array{0, 3, 7}[i];
+    Start(runs[i]);
+    if (HasFatalFailure()) return;
+  }
+  // The title is on the screen: the game is in its frame loop, talking to the server.
+  for (bool waiting = true; waiting;) {
+    waiting = false;
+    for (GameOnServer& r : runs) {
+      if (r.ended || r.shown) continue;
+      r.ended = waitpid(r.game, &r.status, WNOHANG) == r.game;
+      r.shown = !r.ended && GameWindowDrawn(":" + r.number);
+      waiting |= !r.ended && !r.shown;
+    }
+    if (waiting) usleep(100000);
+  }
+  for (int tenth = 0; tenth <= 7; ++tenth) {
+    for (GameOnServer& r : runs) {
+      if (r.settleTenths == tenth) KillTheServer(r);
+    }
+    usleep(100000);
+  }
+  for (GameOnServer& r : runs) {
+    SCOPED_TRACE(r.settleTenths);
+    EXPECT_FALSE(r.ended) << "the game ended before its title showed:\n" << ReadFixture(r.log);
+    if (r.ended) continue;
+    ASSERT_EQ(waitpid(r.game, &r.status, 0), r.game);
+    EXPECT_TRUE(WIFEXITED(r.status)) << "status " << r.status << "\n" << ReadFixture(r.log);
+    EXPECT_NE(ReadFixture(r.log).find("the display has gone away"), std::string::npos) << ReadFixture(r.log);
   }
 }
 
