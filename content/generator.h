@@ -67,6 +67,7 @@ struct FaceRequest {
   std::uint32_t capRgb = 0x203060;      // 0xRRGGBB
   std::uint32_t uniformRgb = 0xF0F0F0;  // 0xRRGGBB
   std::uint32_t seed = 0;               // varies skin, hair and features
+  int age = 0;                          // the player's age (0 when the file gives none)
 };
 // Every picture code the shipped team files use (the rosters module knows them).
 std::vector<FaceRequest> RosterFaces();

@@ -17,6 +17,7 @@
 #include "platform/headless/headless.h"
 #include "platform/codecs/image.h"
 #include "platform/kit.h"
+#include "review_pictures.h"
 
 namespace {
 
@@ -30,14 +31,8 @@ void MakeFolders(const std::string& path) {
 // A picture of the shipped data, decoded, reduced to the game's 565 colours; empty when missing.
 kit::Image LoadImage(const std::string& path) {
   std::vector<std::uint8_t> bytes;
-  kit::Image img;
-  if (!kit::ReadFile(path.c_str(), &bytes) || !kit::DecodeImage(bytes.data(), bytes.size(), &img)) return kit::Image{};
-  for (std::size_t i = 0; i < img.rgba.size(); i += 4) {
-    std::uint16_t c = img.rgba[i + 3] < 128 ? 0 : kit::To565(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]);
-    kit::From565(c, &img.rgba[i], &img.rgba[i + 1], &img.rgba[i + 2]);
-    img.rgba[i + 3] = c == 0 ? 0 : 255;
-  }
-  return img;
+  if (!kit::ReadFile(path.c_str(), &bytes)) return kit::Image{};
+  return review::Shown565(bytes, true);
 }
 
 // Copies a w x h block of src at (sx, sy) onto dst at (dx, dy); keyed skips the colour key.
@@ -73,14 +68,6 @@ void Marker(kit::Image& dst, int x, int y) {
       }
     }
   }
-}
-
-bool Save(const std::string& path, const kit::Image& img) {
-  std::vector<std::uint8_t> png;
-  if (!kit::EncodePng(img, false, &png)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -145,7 +132,7 @@ int main(int argc, char** argv) {
     }
     char name[64];
     std::snprintf(name, sizeof name, "/map%02d.png", map);
-    if (!Save(out + name, img)) {
+    if (!review::SavePng(out + name, img)) {
       std::fprintf(stderr, "map %d: cannot write %s\n", map, name);
       ++failures;
     }
@@ -173,7 +160,7 @@ int main(int argc, char** argv) {
       }
     }
     std::snprintf(name, sizeof name, "/map%02d_people.png", map);
-    if (!Save(out + name, img)) ++failures;
+    if (!review::SavePng(out + name, img)) ++failures;
 
     // The frame the game draws for the hero arriving on the map, facing as his warp turns him
     // (a new game starts on map 1 facing down).

@@ -77,6 +77,7 @@ void AddFaces(std::vector<ArtJob>& jobs) {
       continue;
     }
     PlayerLook pl{Hex(r.capRgb), Hex(r.uniformRgb), r.seed};
+    pl.age = r.age;
     auto paint = [pl] { return PlayerFace(pl); };
     add(r.folder + "/" + r.pictureCode + ".jpg", paint);
     // A traded player keeps his candidate's code, and the team's loader looks him up in the

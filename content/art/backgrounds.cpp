@@ -172,53 +172,127 @@ Pic TitleBack() {
   return p;
 }
 
+namespace {
+
+// A small fielder in the home team's whites, seen from behind home plate.
+void Fielder(Pic& lo, int x, int feet, int h) {
+  Pic f(12, h + 2);
+  int w = 6;
+  f.Rect(3, 0, w, 2, C(36, 52, 120));
+  f.Rect(3, 2, w, 2, pal::kSkinTan);
+  f.Rect(2, 4, w + 2, h / 2 - 1, C(244, 244, 240));
+  f.Rect(2, h / 2 + 3, 3, h / 2 - 3, C(226, 226, 222));
+  f.Rect(7, h / 2 + 3, 3, h / 2 - 3, C(244, 244, 240));
+  f.Outline(pal::kInk);
+  lo.Blit(f, x - 6, feet - h);
+  lo.HLine(x - 4, x + 4, feet + 1, C(46, 92, 50));
+}
+
+// The catcher crouched behind the plate and the umpire behind him, both from the back, in dark
+// gear (the strike zone above them keeps its dark ground).
+void CatcherAndUmpire(Pic& p) {
+  const Rgb navy = C(34, 44, 92), navyLight = C(58, 72, 130), grey = C(120, 122, 132);
+  {
+    Pic c(96, 72);
+    // Crouched legs with shin guards, spread wide.
+    c.Ellipse(20, 54, 14, 12, grey);
+    c.Ellipse(76, 54, 14, 12, grey);
+    c.Rect(6, 50, 12, 20, navy);
+    c.Rect(78, 50, 12, 20, navy);
+    // Back and the chest protector's straps.
+    c.Poly({{26, 22}, {70, 22}, {80, 56}, {16, 56}}, C(236, 236, 232));
+    c.Line(30, 26, 66, 52, navy, 3);
+    c.Line(66, 26, 30, 52, navy, 3);
+    c.Rect(20, 52, 56, 6, navy);  // belt
+    // Helmet and mask strap, the mitt held out to the side.
+    c.Ellipse(48, 16, 14, 13, navy);
+    c.Ellipse(44, 11, 6, 4, navyLight);
+    c.Rect(34, 20, 28, 3, C(20, 24, 40));
+    c.Ellipse(86, 30, 9, 10, C(150, 96, 50));
+    c.Line(72, 34, 82, 32, C(236, 236, 232), 6);
+    c.Outline(pal::kInk);
+    p.Blit(c, 464, 664);
+  }
+  {
+    Pic u(96, 112);
+    // Seen from behind: a dark jacket over wide shoulders, grey trousers, the back of the cap
+    // and the neck; a slight crouch over the catcher's shoulder.
+    u.Poly({{20, 26}, {76, 26}, {88, 86}, {8, 86}}, C(30, 32, 44));
+    u.Rect(10, 82, 76, 30, grey);
+    u.VLine(48, 86, 111, C(96, 98, 108));
+    u.Poly({{6, 34}, {20, 26}, {16, 74}, {2, 70}}, C(40, 42, 56));
+    u.Poly({{90, 34}, {76, 26}, {80, 74}, {94, 70}}, C(40, 42, 56));
+    u.VLine(48, 30, 84, C(46, 48, 62));  // the jacket's back seam
+    u.Rect(40, 18, 16, 8, pal::kSkinTan);  // neck
+    u.Ellipse(48, 12, 13, 11, C(40, 34, 40));  // hair at the back of the head
+    u.Ellipse(48, 7, 14, 7, C(24, 26, 36));  // cap
+    u.Rect(34, 24, 28, 4, C(24, 26, 36));  // collar
+    p.Blit(u, 540, 656);
+  }
+}
+
+}  // namespace
+
 Pic GroundBack() {
+  // The field from high behind home plate, painted at half size and doubled. Home plate at
+  // (512, 652): the foul lines leave its corners, run through first and third base and on to
+  // the wall's corners; the pitcher stands at the centre.
   Pic lo(kLoW, kLoH);
-  // Far stands: calm mid-tone, so the game's banners and notices read over them.
   Stands(lo, 0, 4, kLoW, 46, C(122, 132, 152), 0.8, 31, 0.5);
   lo.Rect(0, 0, kLoW, 5, C(104, 112, 130));
   for (int x = 0; x < kLoW; x += 64) lo.Rect(x, 5, 2, 45, C(112, 120, 140));
-  // Outfield wall and grass.
   lo.Rect(0, 50, kLoW, 9, C(54, 92, 86));
   lo.HLine(0, kLoW - 1, 50, C(236, 206, 90));
-  // Muted advertising boards along the wall.
   const Rgb boards[] = {C(150, 70, 64), C(64, 84, 140), C(200, 170, 80), C(70, 120, 90)};
   for (int k = 0; k < 8; ++k) {
     int bx = 8 + k * 64;
     lo.Rect(bx, 52, 48, 6, Lerp(boards[k % 4], C(54, 92, 86), 0.35));
     lo.HLine(bx + 6, bx + 30, 55, Lerp(pal::kWhite, C(54, 92, 86), 0.4));
   }
+  // Outfield grass in deep mowing stripes (dark enough for the yellow arrow of the notice).
   for (int y = 59; y < kLoH; ++y) {
     int band = (y - 59) / (10 + (y - 59) / 8);
-    lo.HLine(0, kLoW - 1, y, band % 2 ? C(92, 152, 82) : C(100, 160, 88));
+    lo.HLine(0, kLoW - 1, y, band % 2 ? C(70, 128, 64) : C(78, 138, 70));
   }
-  // Infield: the dirt arc behind the bases, the grass square inside them, as seen from
-  // behind home plate.
-  Pic dirt(kLoW, kLoH);
-  dirt.Ellipse(256, 178, 214, 92, C(178, 126, 84));
-  dirt.EraseRect(0, 178, kLoW, kLoH);
-  dirt.Poly({{42, 178}, {470, 178}, {256, 330}}, C(178, 126, 84));
-  lo.Blit(dirt, 0, 0);
-  lo.Poly({{256, 300}, {384, 184}, {256, 126}, {128, 184}}, C(74, 128, 68));
-  // The grass just in front of the plate is darkest, so the yellow zone outline stands out.
-  lo.Poly({{256, 300}, {338, 226}, {256, 196}, {174, 226}}, C(54, 102, 58));
-  // In front of the plate the grass reaches wide enough to lie behind the whole zone.
-  lo.Poly({{226, 256}, {286, 256}, {292, 300}, {220, 300}}, C(54, 102, 58));
-  // Base paths cut into the grass at the corners.
-  for (auto [bx, by] : {std::pair{400.0, 184.0}, std::pair{256.0, 120.0}, std::pair{112.0, 184.0}}) lo.Ellipse(bx, by, 16, 8, C(178, 126, 84));
+  const Pt home{256, 327}, first{395, 190}, second{256, 118}, third{117, 190};
+  const Rgb dirt = C(166, 116, 76);  // a clay dark enough for the zone's yellow outline where it reaches
+  // The infield: the dirt arc behind the bases and the whole diamond, then its grass inset
+  // so the base paths stay dirt.
+  // The foul lines leave the plate's corners (x 240 and 272 at y 327) through the bases.
+  auto fair = [&](double x, double y) {
+    double l = (x - 240) * (third.y - 327) - (y - 327) * (third.x - 240);
+    double r = (x - 272) * (first.y - 327) - (y - 327) * (first.x - 272);
+    return l <= 0 && r >= 0;
+  };
+  Pic arc(kLoW, kLoH);
+  arc.Ellipse(256, 200, 168, 104, dirt);
+  for (int y = 0; y < kLoH; ++y)
+    for (int x = 0; x < kLoW; ++x)
+      if (!fair(x + 0.5, y + 0.5) || y > 214) arc.Erase(x, y);
+  lo.Blit(arc, 0, 0);
+  lo.Poly({{third.x - 4, third.y + 2}, {second.x, second.y - 10}, {first.x + 4, first.y + 2}, {home.x, home.y + 4}}, dirt);
+  lo.Poly({{256, 310}, {385, 193}, {256, 130}, {127, 193}}, C(74, 130, 68));
+  // Darker just in front of the plate, behind the strike zone.
+  lo.Poly({{256, 310}, {322, 250}, {256, 224}, {190, 250}}, C(54, 100, 56));
+  // The mound.
   lo.Ellipse(256, 162, 24, 9, C(196, 144, 98));
   lo.Ellipse(256, 161, 16, 5, C(206, 156, 108));
   lo.Rect(250, 160, 12, 2, pal::kWhite);
-  // Bases and foul lines.
-  lo.Line(256, 326, 512, 94, pal::kWhite);
-  lo.Line(256, 326, 0, 94, pal::kWhite);
-  for (auto [bx, by] : {std::pair{400, 184}, std::pair{256, 120}, std::pair{112, 184}})
-    lo.Poly({{bx - 6.0, by + 0.0}, {bx + 0.0, by - 3.0}, {bx + 6.0, by + 0.0}, {bx + 0.0, by + 3.0}}, pal::kWhite);
-  // Dirt around home plate, the plate, the batter's boxes.
-  lo.Ellipse(256, 352, 140, 56, C(150, 104, 70));
+  // Home plate's dirt circle, the batter's boxes and the plate.
+  lo.Ellipse(256, 337, 84, 32, C(150, 104, 70));
+  lo.Frame(198, 312, 36, 40, C(232, 226, 210));
+  lo.Frame(278, 312, 36, 40, C(232, 226, 210));
+  // Foul lines from the plate's corners through the bases to the wall.
+  for (int side : {-1, 1}) {
+    double sx = 256 + side * 16.0, sy = 327;
+    Pt base = side < 0 ? third : first;
+    double dx = base.x - sx, dy = base.y - sy, t = (sy - 59) / -dy;
+    lo.Line(sx, sy, sx + dx * t, 59, pal::kWhite);
+  }
   lo.Poly({{240, 324}, {272, 324}, {272, 329}, {256, 334}, {240, 329}}, pal::kWhite);
-  lo.Frame(186, 304, 42, 52, C(232, 226, 210));
-  lo.Frame(284, 304, 42, 52, C(232, 226, 210));
+  // The bases on the lines (first and third) and at the top of the diamond.
+  for (Pt b : {first, second, third})
+    lo.Poly({{b.x - 6.0, b.y}, {b.x, b.y - 3.0}, {b.x + 6.0, b.y}, {b.x, b.y + 3.0}}, pal::kWhite);
   // The pitcher on the mound, facing the plate.
   {
     Pic f(24, 40);
@@ -234,58 +308,101 @@ Pic GroundBack() {
     f.Rect(13, 35, 5, 2, pal::kCharcoal);
     f.Rect(6, 23, 12, 2, C(36, 52, 120));
     f.Outline(pal::kInk);
-    lo.Blit(f, 242, 128);
+    lo.Blit(f, 244, 124);
   }
-  // Infielders waiting at their bases.
-  for (auto [fx, fy] : {std::pair{372, 176}, std::pair{318, 144}, std::pair{194, 144}, std::pair{140, 176}}) {
-    Pic f(12, 18);
-    f.Rect(4, 0, 4, 2, C(36, 52, 120));
-    f.Rect(4, 2, 4, 3, pal::kSkinTan);
-    f.Rect(3, 5, 6, 6, C(244, 244, 240));
-    f.Rect(3, 11, 2, 5, C(226, 226, 222));
-    f.Rect(7, 11, 2, 5, C(244, 244, 240));
-    f.Outline(pal::kInk);
-    lo.Blit(f, fx - 6, fy - 18);
-  }
-  // Bottom strip behind the batter's name: a calm mid-tone dugout rail.
-  lo.Rect(0, 344, 214, 24, C(84, 84, 92));
-  lo.Rect(0, 345, 212, 22, C(140, 140, 146));
-  lo.HLine(0, 211, 345, C(172, 172, 178));
+  // Infielders at their places and the outfielders in front of the wall.
+  for (auto [fx, fy] : {std::pair{378, 178}, std::pair{316, 146}, std::pair{196, 146}, std::pair{134, 178}}) Fielder(lo, fx, fy, 16);
+  for (auto [fx, fy] : {std::pair{120, 90}, std::pair{256, 80}, std::pair{392, 90}}) Fielder(lo, fx, fy, 12);
   Pic p = lo.Scaled(2);
+  CatcherAndUmpire(p);
 
-  // The scoreboard panel at the upper right: light for the dark count and inning texts, with
-  // a dark inset behind the strike dots so the yellow ones show.
-  p.Rect(790, 0, 234, 95, C(190, 190, 190));
+  // The stadium's message board over the stands, where the game writes its banners and the
+  // pitcher-change notice: one plain middle tone, the best any tone does for black, red,
+  // gold and plum texts together.
+  p.Rect(84, 40, 362, 88, C(70, 74, 90));
+  p.Rect(90, 44, 350, 80, C(150, 156, 166));
+  p.HLine(90, 439, 44, C(170, 176, 186));
+  // Past x 410 only the black and red steal and error texts run on: the board's end panel is
+  // lighter, for them.
+  p.Rect(410, 44, 30, 80, C(190, 194, 202));
+  p.Blit(BallSprite(), 403, 82);
+  for (int x = 120; x < 446; x += 110) p.Rect(x, 128, 6, 12, C(70, 74, 90));
+
+  // The scoreboard panel at the upper right: light for the black inning, the violet runs, the
+  // lavender ball dots and the black outs, with a dark inset behind the yellow strike dots.
+  p.Rect(790, 0, 234, 95, C(204, 204, 204));
   p.Frame(790, 0, 234, 95, C(92, 92, 100), 2);
-  p.HLine(792, 1021, 2, C(214, 214, 214));
+  p.HLine(792, 1021, 2, C(224, 224, 224));
   p.Rect(888, 42, 46, 17, C(40, 40, 52));
   p.Frame(888, 42, 46, 17, C(110, 110, 120));
+  // Row labels, spelled out so the outs' "OUT" is never read as a zero.
   Font f12{12, false, -1};
-  Text(p, 876, 14, "B", f12, C(60, 60, 72));
-  Text(p, 876, 44, "S", f12, C(60, 60, 72));
-  Text(p, 876, 74, "O", f12, C(60, 60, 72));
-  p.VLine(868, 8, 86, C(160, 160, 166));
+  // They stand right of the dots (at most three balls reach x 945).
+  auto label = [&](int y, const char* t) { Text(p, 960, y, t, f12, C(60, 60, 72)); };
+  label(14, "BALL");
+  label(44, "STRIKE");
+  label(74, "OUT");
+
+  // Bottom strip behind the batter's name and position: a dugout rail in the middle tone that
+  // black, blue and yellow labels share best.
+  p.Rect(0, 688, 300, 48, C(84, 84, 92));
+  p.Rect(0, 690, 296, 44, C(142, 142, 144));
+  p.HLine(0, 295, 690, C(168, 168, 172));
   return p;
 }
 
 Pic CardBack() {
-  // A plain mid-grey card: every band colour of the values, from black to pale yellow, reads on it.
-  Pic p(1024, 768, C(140, 140, 140));
-  p.Rect(0, 0, 1024, 768, C(122, 122, 124));
-  p.Rect(12, 12, 1000, 744, C(140, 140, 140));
-  p.Frame(12, 12, 1000, 744, C(104, 104, 108), 2);
-  p.Frame(16, 16, 992, 736, C(156, 156, 156), 1);
-  // A faint rule under the header and a watermark ball in the lower right corner.
-  p.HLine(24, 1000, 60, C(148, 148, 148));
-  p.HLine(24, 1000, 61, C(132, 132, 132));
-  p.Ring(900, 650, 70, 3, C(146, 146, 146));
-  for (int k = -1; k <= 1; k += 2)
-    for (int i = -40; i <= 40; i += 8) {
-      double t = i / 50.0;
-      p.Set(static_cast<int>(900 + k * (40 - 22 * t * t)), 650 + i, C(150, 150, 150));
+  // A player card on a dark table: a navy border with a gold line, a light header band, a photo
+  // mat, and a warm grey body with a fine weave. The body's tone is the one that serves the
+  // values' thirteen band colours best together (they run from black to pale yellow, and the
+  // magenta and khaki bands are the closest pair around it): every value area keeps it, plain.
+  const Rgb table = C(34, 42, 66), navy = C(30, 58, 138), gold = C(214, 170, 64);
+  const Rgb body = C(178, 174, 166), head = C(222, 218, 208);
+  Pic p(1024, 768, table);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x)
+      if (Hash01(x, y, 61) < 0.08) p.Set(x, y, Add(table, 6));
+  auto rounded = [&](int x, int y, int w, int h, int r, Rgb c) {
+    p.Rect(x + r, y, w - 2 * r, h, c);
+    p.Rect(x, y + r, w, h - 2 * r, c);
+    for (auto [cx, cy] : {std::pair{x + r, y + r}, std::pair{x + w - r - 1, y + r}, std::pair{x + r, y + h - r - 1},
+                          std::pair{x + w - r - 1, y + h - r - 1}})
+      p.Disc(cx + 0.5, cy + 0.5, r, c);
+  };
+  rounded(8, 8, 1008, 752, 18, C(20, 28, 52));   // shadow edge
+  rounded(10, 10, 1004, 748, 18, navy);
+  rounded(16, 16, 992, 736, 14, gold);
+  rounded(18, 18, 988, 732, 12, body);
+  // The weave: a faint diagonal lattice a shade either side of the body's tone, everywhere but
+  // on the panel of values (the values and details from x 200, the pitch list down to y 420).
+  const int vx = 192, vy = 64, vw = 580, vh = 366;
+  for (int y = 18; y < 750; ++y)
+    for (int x = 18; x < 1006; ++x) {
+      if (p.Get(x, y) != body || (x >= vx && x < vx + vw && y >= vy && y < vy + vh)) continue;
+      if ((x + y) % 8 == 0) p.Set(x, y, Add(body, 5));
+      else if ((x - y + 4096) % 8 == 0) p.Set(x, y, Add(body, -4));
     }
-  // Corner ornaments.
-  for (auto [cx, cy] : {std::pair{24, 24}, std::pair{999, 24}, std::pair{24, 743}, std::pair{999, 743}}) p.Disc(cx, cy, 3, C(160, 160, 160));
+  // Header band behind the column names, with a navy tab at its left.
+  p.Rect(18, 24, 988, 34, head);
+  p.HLine(18, 1005, 58, Add(head, -40));
+  p.Rect(18, 24, 6, 34, navy);
+  // The values' panel: plain, edged by a fine groove.
+  p.Frame(vx - 1, vy - 1, vw + 2, vh + 2, Add(body, -22));
+  p.Frame(vx - 2, vy - 2, vw + 4, vh + 4, Add(body, 12));
+  // The photo mat around the picture at (30, 100).
+  p.Rect(24, 96, 112, 112, C(240, 238, 230));
+  p.Frame(24, 96, 112, 112, Add(body, -40));
+  p.Rect(30, 100, 100, 100, C(200, 200, 196));
+  // Footer band with the league's ball and stitching.
+  p.Rect(18, 700, 988, 40, Add(body, -26));
+  p.HLine(18, 1005, 700, Add(body, -48));
+  for (int x = 40; x < 990; x += 10) p.HLine(x, x + 4, 720, Add(body, 10));
+  Pic ball = BallSprite();
+  p.Blit(ball, 490, 698);
+  for (auto [cx, cy] : {std::pair{40, 40}, std::pair{984, 40}, std::pair{40, 720}, std::pair{984, 720}}) {
+    p.Disc(cx, cy, 4, gold);
+    p.Set(cx - 1, cy - 1, LightOf(gold));
+  }
   return p;
 }
 

@@ -87,8 +87,9 @@ std::vector<Actor> MakeCast() {
   add(4, mob, 4, 2, {Grin, Laugh, Neutral, Smug, Shocked, Dismayed, Angry, Worried}, "");
 
   // 5: ヒイラギ 真子, the friendly rival owner.
-  Look hiiragi = Base(true, 0, C(200, 84, 72), HairStyle::TwinTails, C(70, 130, 90), Outfit::Suit, C(200, 56, 64),
-                      C(60, 150, 84), C(244, 242, 236), C(252, 212, 222), C(232, 140, 160));
+  // Red pigtails over a teal jacket, so the two never run together.
+  Look hiiragi = Base(true, 0, C(200, 84, 72), HairStyle::TwinTails, C(70, 130, 90), Outfit::Suit, C(40, 112, 124),
+                      pal::kGold, C(244, 242, 236), C(252, 212, 222), C(232, 140, 160));
   hiiragi.fringe = 0;
   add(5, hiiragi, 7, 4,
       {Curious, Smile, Shocked, Laugh, Pout, Gentle, Determined, Grin, Laugh, Teasing, Worried, Eager, Eager, Angry,

@@ -240,7 +240,7 @@ Pic ThugsCutin() {
   p.Rect(bx - 12, by - 12, bw + 24, bh + 24, C(90, 90, 110));
   p.Rect(bx, by, bw, bh, C(24, 62, 44));
   p.Frame(bx, by, bw, bh, C(200, 200, 210), 3);
-  Font head{30, true, -1}, name{30, false, 2}, digit{40, true, -1};
+  Font head{34, false, -1}, name{30, false, -1}, digit{40, true, -1};  // plain faces keep the kanji open
   TextCentred(p, 512, by + 18, "試合終了", head, C(250, 220, 90));
   // Line score: innings 1..9 and the total.
   const int cellX = bx + 250, cellW = 58;

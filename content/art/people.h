@@ -38,6 +38,11 @@ struct Look {
   bool freckles = false;
   bool stubble = false;
   bool scar = false;
+  // Under a ball cap: 0 cropped, 1 longer at the nape, 2 curls at the sides, 3 buzzed,
+  // 4 long sideburns.
+  int capHair = 0;
+  int earSize = 0;   // -1 small, 0, 1 large and standing out
+  int browTilt = 0;  // -1 drooping toward the temples, 0 level, 1 rising
 };
 
 // The moods a portrait can show.
@@ -65,6 +70,7 @@ struct PlayerLook {
   Rgb cap, uniform;
   std::uint32_t seed;
   bool special = false;  // the laboratory's special players, on a golden ground
+  int age = 0;           // the player's age, 0 when unknown: veterans look it, rookies too
 };
 Pic PlayerFace(const PlayerLook& p);
 // The hired player's picture: a silhouette on a plain background.

@@ -2,6 +2,8 @@
 // is painted in layers (back hair, body, neck, face, front hair, features), every layer with
 // its own shading and an ink outline, so the layers read apart at 1x.
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cmath>
 
 #include "palette.h"
@@ -79,6 +81,7 @@ struct Bust {
   double browY;
   double mouthY;
   double craniumRy;
+  bool capped = false;  // under a cap the brim throws a straight shadow
   explicit Bust(const Look& look, Expression ex) : l(look), e(ex) {
     faceRx = 19.0 + look.faceWidth;
     faceCy = 45.0;
@@ -129,9 +132,9 @@ Pic BackHair(const Bust& b) {
   const Look& l = b.l;
   Pic p(kP, kP);
   if (l.hairStyle == HairStyle::Bald) {
-    // A rim of hair at the back of the head.
-    p.Ellipse(kCx, 48, b.faceRx + 2.0, 10, l.hair);
-    p.EraseRect(0, 0, kP, 44);
+    // A rim of close-cropped hair round the back of the head, above the ears.
+    p.Ellipse(kCx, 42, b.faceRx + 2.0, 6, l.hair);
+    p.EraseRect(0, 0, kP, 38);
   } else {
     p.Ellipse(kCx, 40, b.faceRx + 5.0, b.craniumRy, l.hair);
   }
@@ -155,14 +158,16 @@ Pic BackHair(const Bust& b) {
       p.Disc(kCx, 15, 10, l.hair);
       break;
     case HairStyle::Spiky:
-      // Tufts of uneven height, all swept a little to the right.
-      for (int i = -3; i <= 3; ++i) {
-        double x = kCx + i * 8.0;
-        double top = 11.0 + std::fabs(i) * 3.0 + ((i + l.fringe) % 3) * 2.0;
-        p.Poly({{x - 6, top + 12}, {x + 3.0, top - 3}, {x + 6, top + 12}}, l.hair);
+      // Tufts of uneven height on the crown, all swept to the right, and at the temples flicks
+      // that fall outward and down (tufts rising at the sides would read as horns).
+      for (int i = 0; i < 4; ++i) {
+        double x = kCx - 13.0 + i * 8.0;
+        const double tops[4] = {15.0, 12.5, 13.5, 16.5};
+        double top = tops[i] + ((i + l.fringe) % 2);
+        p.Poly({{x - 6.5, top + 11}, {x + 6.0, top - 1}, {x + 5.0, top + 11}}, l.hair);
       }
-      p.Poly({{kCx - b.faceRx - 5, 36}, {kCx - b.faceRx - 10, 30}, {kCx - b.faceRx - 4, 26}}, l.hair);
-      p.Poly({{kCx + b.faceRx + 5, 36}, {kCx + b.faceRx + 10, 30}, {kCx + b.faceRx + 4, 26}}, l.hair);
+      for (int s : {-1, 1})
+        p.Poly({{kCx + s * (b.faceRx + 2), 28}, {kCx + s * (b.faceRx + 9), 40}, {kCx + s * (b.faceRx + 3), 40}}, l.hair);
       break;
     case HairStyle::Messy:
       // Short tufts sticking out every way around the crown.
@@ -285,9 +290,9 @@ Pic Face(const Bust& b) {
   Pic p(kP, kP);
   // Ears behind the cheeks.
   for (int s : {-1, 1}) {
-    double ex = kCx + s * (b.faceRx + 0.5);
-    p.Ellipse(ex, 50, 4, 6, l.skin);
-    p.Ellipse(ex + s * 0.8, 50.5, 1.8, 3.5, l.skinShade);
+    double ex = kCx + s * (b.faceRx + 0.5 + (l.earSize > 0 ? 1.0 : 0.0));
+    p.Ellipse(ex, 50, 4 + 0.8 * l.earSize, 6 + l.earSize, l.skin);
+    p.Ellipse(ex + s * 0.8, 50.5, 1.8 + 0.4 * l.earSize, 3.5 + 0.6 * l.earSize, l.skinShade);
   }
   for (int y = 0; y < kP; ++y)
     for (int x = 0; x < kP; ++x)
@@ -297,7 +302,7 @@ Pic Face(const Bust& b) {
     for (int x = 0; x < kP; ++x) {
       if (!p.Opaque(x, y) || !InFace(b, x + 0.5, y + 0.5)) continue;
       bool rightRim = !InFace(b, x + 3.5, y + 0.5) && x > kCx;
-      bool underFringe = l.hairStyle != HairStyle::Bald && y < b.FringeY(x + 2.0) + 4.0;
+      bool underFringe = b.capped ? y < 40 : l.hairStyle != HairStyle::Bald && y < b.FringeY(x + 2.0) + 4.0;
       if (rightRim || underFringe) p.Set(x, y, l.skinShade);
     }
   // Cheek light.
@@ -310,8 +315,11 @@ Pic FrontHair(const Bust& b) {
   const Look& l = b.l;
   Pic p(kP, kP);
   if (l.hairStyle == HairStyle::Bald) {
-    // Sides only.
-    for (int s : {-1, 1}) p.Ellipse(kCx + s * (b.faceRx + 0.5), 46, 2.6, 6, l.hair);
+    // Sides only: short strips above and behind the ears, which stay uncovered below them.
+    for (int s : {-1, 1})
+      p.Poly({{kCx + s * (b.faceRx - 1.0), 37}, {kCx + s * (b.faceRx + 2.5), 38}, {kCx + s * (b.faceRx + 2.0), 44},
+              {kCx + s * (b.faceRx - 0.5), 43}},
+             l.hair);
     p.Outline(pal::kInk);
     return p;
   }
@@ -432,6 +440,8 @@ void Brow(Pic& p, const Bust& b, int side, Brows br) {
     case Brows::Worried: inner = -3.0; outer = 1.5; break;
     case Brows::Flat: break;
   }
+  outer -= 1.5 * b.l.browTilt;
+  inner += 0.5 * b.l.browTilt;
   double xi = cx - side * 3.5, xo = cx + side * 6.5;
   double t = b.l.brow == 1 ? 3.0 : b.l.brow == 2 ? 1.6 : 2.2;
   // Brows hide under a low fringe in the real styles; keep them just visible above the eyes.
@@ -701,9 +711,14 @@ void Facial(Pic& p, const Bust& b) {
   const Look& l = b.l;
   Rgb hair = l.hair;
   if (l.stubble) {
-    for (int y = 58; y < 71; ++y)
-      for (int x = 30; x < 66; ++x)
-        if (InFace(b, x + 0.5, y + 0.5) && ((x * 7 + y * 3) % 5 == 0) && (y > 63 || std::fabs(x - kCx) > 8)) p.Set(x, y, l.skinShade);
+    // A shadow of stubble round the mouth and over the jaw, in a fine checker of skin and hair.
+    Rgb shadow = Lerp(l.skinShade, hair, 0.3);
+    for (int y = static_cast<int>(b.mouthY) - 2; y < 72; ++y)
+      for (int x = 30; x < 66; ++x) {
+        double dx = std::fabs(x + 0.5 - kCx), dy = y + 0.5 - b.mouthY;
+        bool lips = dx < 6 && std::fabs(dy) < 2.5;
+        if (InFace(b, x + 0.5, y + 0.5) && !lips && (dx < 12 || y > 64) && (x + y) % 2 == 0) p.Set(x, y, shadow);
+      }
   }
   if (l.beard) {
     Pic beard(kP, kP);
@@ -733,11 +748,32 @@ void Hands(Pic& p, const Bust& b) {
     p.Blit(bag, 0, 0);
   }
   if (b.e.finger) {
+    // An open hand raised beside the face, palm out, fingers together and the thumb apart: the
+    // "let me explain" gesture, which reads the same at 1x in every mood that uses it.
+    const int x0 = 70, top = 50;
     Pic h(kP, kP);
-    h.Ellipse(80, 76, 6, 7, l.skin);
-    h.Rect(78, 58, 4, 16, l.skin);
-    h.Rect(74, 82, 14, 14, l.top);
+    // Sleeve and cuff.
+    h.Poly({{x0 - 2.0, 96}, {x0 + 1.0, top + 30.0}, {x0 + 15.0, top + 30.0}, {x0 + 19.0, 96}}, l.top);
+    h.Rect(x0 + 1, top + 28, 15, 4, ShadeOf(l.top));
+    // Palm and wrist.
+    h.Rect(x0 + 4, top + 23, 9, 6, l.skin);
+    h.Ellipse(x0 + 8.5, top + 17.5, 6.5, 7.0, l.skin);
+    // Four fingers side by side, the middle one longest.
+    const int fingerTop[4] = {top + 4, top + 1, top + 2, top + 5};
+    for (int k = 0; k < 4; ++k) {
+      int fx = x0 + 3 + 3 * k;
+      h.Rect(fx, fingerTop[k] + 1, 3, top + 16 - fingerTop[k], l.skin);
+      h.Ellipse(fx + 1.5, fingerTop[k] + 1.5, 1.5, 1.5, l.skin);
+    }
+    // The thumb, out to the side toward the face.
+    h.Line(x0 + 4.0, top + 20.0, x0 + 0.5, top + 12.5, l.skin, 3.2);
     h.Outline(pal::kInk);
+    // The gaps between the fingers and the thumb's crease.
+    Rgb crease = Lerp(l.skinShade, pal::kInk, 0.3);
+    for (int k = 1; k < 4; ++k) h.VLine(x0 + 3 + 3 * k, fingerTop[k] + 3, top + 14, crease);
+    h.Line(x0 + 4.5, top + 19.0, x0 + 6.5, top + 14.5, crease);
+    for (int k = 0; k < 4; ++k) h.VLine(x0 + 4 + 3 * k, fingerTop[k] + 1, fingerTop[k] + 4, l.skinLight);
+    h.HLine(x0 + 6, x0 + 12, top + 24, l.skinShade);
     p.Blit(h, 0, 0);
   }
 }
@@ -756,11 +792,25 @@ void Background(Pic& p, const Look& l) {
 // The bust without background; cap replaces the hair's top when given.
 Pic DrawBust(const Look& l, Mood mood, const Rgb* cap = nullptr, Rgb logo = pal::kWhite) {
   Bust b(l, ExpressionOf(mood));
+  b.capped = cap != nullptr;
   Pic p(kP, kP);
   if (cap) {
     Look capped = l;
     if (capped.hairStyle != HairStyle::Bald) capped.hairStyle = HairStyle::Short;
     p.Blit(BackHair(Bust(capped, b.e)), 0, 0);
+    if (l.capHair == 1 && l.hairStyle != HairStyle::Bald) {
+      // Longer hair falling from under the cap behind the ears to the collar.
+      Pic nape(kP, kP);
+      for (int s : {-1, 1})
+        nape.Poly({{kCx + s * (b.faceRx + 5.5), 32}, {kCx + s * (b.faceRx + 6.5), 55}, {kCx + s * (b.faceRx + 2.5), 61},
+                   {kCx + s * (b.faceRx - 1.0), 56}, {kCx + s * (b.faceRx - 1.5), 38}},
+                  l.hair);
+      for (int y = 50; y < kP; ++y)
+        for (int x = 0; x < kP; ++x)
+          if (nape.Opaque(x, y) && x > kCx) nape.Set(x, y, ShadeOf(l.hair));
+      nape.Outline(pal::kInk);
+      p.Blit(nape, 0, 0);
+    }
   } else {
     p.Blit(BackHair(b), 0, 0);
   }
@@ -776,6 +826,34 @@ Pic DrawBust(const Look& l, Mood mood, const Rgb* cap = nullptr, Rgb logo = pal:
     side.EraseRect(0, 0, kP, 36);
     for (int y = 36; y < kP; ++y)
       for (int x = static_cast<int>(kCx - b.faceRx + 4); x < static_cast<int>(kCx + b.faceRx - 4); ++x) side.Erase(x, y);
+    if (l.capHair == 3) {
+      // Buzzed: the sides a short fuzz of hair over the skin.
+      side.EraseRect(0, 44, kP, kP - 44);
+      for (int y = 0; y < kP; ++y)
+        for (int x = static_cast<int>(kCx - b.faceRx + 1); x < static_cast<int>(kCx + b.faceRx - 1); ++x) side.Erase(x, y);
+      Rgb fuzz = Lerp(l.hair, l.skinShade, 0.35);
+      for (int y = 0; y < kP; ++y)
+        for (int x = 0; x < kP; ++x)
+          if (side.Opaque(x, y) && !(side.Get(x, y) == pal::kInk)) side.Set(x, y, fuzz);
+    }
+    if (l.capHair == 4 && l.hairStyle != HairStyle::Bald) {
+      // Long sideburns down the cheeks.
+      for (int s : {-1, 1})
+        side.Poly({{kCx + s * (b.faceRx + 1.5), 40}, {kCx + s * (b.faceRx - 3.5), 40}, {kCx + s * (b.faceRx - 3.0), 58},
+                   {kCx + s * (b.faceRx - 0.5), 60}},
+                  l.hair);
+      side.Outline(pal::kInk);
+    }
+    if (l.capHair == 2 && l.hairStyle != HairStyle::Bald) {
+      // Curls pushing out from under the cap's sides.
+      for (int s : {-1, 1})
+        for (auto [dx, y, r] : {std::tuple{3.5, 37.0, 4.0}, std::tuple{5.5, 42.5, 3.5}, std::tuple{4.0, 47.0, 3.0}})
+          side.Disc(kCx + s * (b.faceRx + dx), y, r, l.hair);
+      for (int y = 0; y < kP; ++y)
+        for (int x = 0; x < kP; ++x)
+          if (side.Opaque(x, y) && side.Get(x, y) == l.hair && ((x * 3 + y * 5) % 7 == 0)) side.Set(x, y, LightOf(l.hair));
+      side.Outline(pal::kInk);
+    }
     p.Blit(side, 0, 0);
     p.Blit(CapLayer(b, *cap, logo), 0, 0);
   } else {
@@ -861,8 +939,42 @@ Pic PlayerFace(const PlayerLook& pl) {
   l.outfit = Outfit::Baseball;
   l.top = pl.uniform;
   l.accent = pl.cap;
-  l.old = !pl.special && r.Chance(0.1);
-  if (pl.special) l.moustache = l.stubble = l.scar = false;
+  // What shows of a player under his cap, drawn from his own seed so that twenty faces of one
+  // squad are twenty people: the hair at the sides and nape and its colour, ears, brows, the
+  // face's width and jaw, facial hair now and then, and his years.
+  Rng v(pl.seed * 2654435761u + 97u);
+  static const std::vector<Rgb> kCapHair = {pal::kHairBlack, pal::kHairBlack, C(44, 36, 40),   C(84, 58, 42),
+                                            pal::kHairBrown, pal::kHairChestnut, C(214, 178, 110), C(76, 70, 80)};
+  l.hair = v.Pick(kCapHair);
+  static const std::vector<std::array<Rgb, 3>> kSkins = {
+      {pal::kSkinFairL, pal::kSkinFair, pal::kSkinFairS},
+      {Lerp(pal::kSkinFairL, pal::kSkinTanL, 0.5), Lerp(pal::kSkinFair, pal::kSkinTan, 0.5), Lerp(pal::kSkinFairS, pal::kSkinTanS, 0.5)},
+      {pal::kSkinTanL, pal::kSkinTan, pal::kSkinTanS},
+      {Lerp(pal::kSkinTanL, pal::kSkinDarkL, 0.5), Lerp(pal::kSkinTan, pal::kSkinDark, 0.5), Lerp(pal::kSkinTanS, pal::kSkinDarkS, 0.5)},
+      {pal::kSkinDarkL, pal::kSkinDark, pal::kSkinDarkS}};
+  int skin = v.Range(0, 99);
+  const std::array<Rgb, 3>& tone = kSkins[skin < 30 ? 0 : skin < 58 ? 1 : skin < 84 ? 2 : skin < 95 ? 3 : 4];
+  l.skinLight = tone[0], l.skin = tone[1], l.skinShade = tone[2];
+  l.capHair = v.Range(0, 4);
+  l.earSize = v.Range(-1, 1);
+  l.browTilt = v.Range(-1, 1);
+  l.brow = v.Range(0, 2);
+  l.faceWidth = v.Range(-2, 2);
+  l.jaw = v.Range(0, 2);
+  l.nose = v.Range(0, 1);
+  l.eyeSize = v.Range(-1, 1);
+  l.stubble = v.Chance(0.18);
+  l.moustache = !l.stubble && v.Chance(0.1);
+  l.beard = !l.stubble && !l.moustache && v.Chance(0.05);
+  int age = pl.age > 0 ? pl.age : 24 + static_cast<int>(r.Range(0, 12));
+  l.old = age >= 33;
+  if (age >= 35) l.hair = Lerp(l.hair, C(196, 198, 206), 0.35);  // greying at the sides
+  if (age <= 21) {
+    l.stubble = l.moustache = l.beard = false;
+    l.faceWidth = std::min(l.faceWidth, 0);
+    l.jaw = 0;
+  }
+  if (pl.special) l.moustache = l.stubble = l.scar = l.beard = false;
   Pic out(100, 100);
   if (pl.special) {
     // The special players stand in a golden light.
@@ -874,16 +986,17 @@ Pic PlayerFace(const PlayerLook& pl) {
       out.BlitAlpha(ray, 0, 0, 70);
     }
   } else {
-    // A stadium-blue backdrop with a faint band of lights, the same for every player.
-    out.Gradient(0, 0, 100, 100, C(150, 190, 232), C(78, 120, 184), 6);
+    // The home ground's sky tinted with the team's colour, the lights, and the outfield.
+    Rgb top = Lerp(C(176, 204, 236), pl.cap, 0.22), bottom = Lerp(C(84, 118, 176), pl.cap, 0.4);
+    out.Gradient(0, 0, 100, 100, top, bottom, 6);
     for (int x = 6; x < 100; x += 14) out.Disc(x, 12 + (x % 3), 1.5, C(236, 240, 250));
-    out.Rect(0, 74, 100, 26, C(70, 120, 80));
+    out.Rect(0, 74, 100, 26, Lerp(C(70, 120, 80), pl.cap, 0.15));
   }
   Mood moods[] = {Mood::Neutral, Mood::Smile, Mood::Serious, Mood::Determined, Mood::Grin, Mood::Smug};
   Mood m = moods[r.Range(0, 5)];
   Rgb logo = Luminance(pl.cap) > 0.4 ? pal::kNavy : pal::kWhite;
   out.Blit(DrawBust(l, m, &pl.cap, logo), 2, 4);
-  out.Frame(0, 0, 100, 100, pl.special ? C(150, 100, 30) : C(40, 50, 80));
+  out.Frame(0, 0, 100, 100, pl.special ? C(150, 100, 30) : Lerp(C(40, 50, 80), pl.cap, 0.3));
   return out;
 }
 

@@ -76,8 +76,9 @@ Pic ResultBack() {
     }
     for (int x = 0; x < 1024; ++x) p.Set(x, 2 + static_cast<int>(10 * std::sin(((x / 40) % 13) * 3.14159 / 13)), C(120, 110, 120));
   }
-  Font title{30, true, -1};
-  TextOutlined(p, 200, 50, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
+  // Headings in the plain face at a size where every stroke of the kanji stays open.
+  Font title{34, false, -1};
+  TextOutlined(p, 200, 48, "試合結果", title, C(36, 52, 120), pal::kWhite, 2);
   p.Rect(200, 90, 140, 3, C(220, 170, 60));
   // The line-score board: label column 190..370, inning cells of 38 px from 370, total 712..760.
   const int x0 = 186, x1 = 764, top = 122, head = 150, rowH = 26;
@@ -109,10 +110,10 @@ Pic ResultBack() {
 Pic DetailBack() {
   const int w = 1024, h = 720;
   Pic p(w, h, C(252, 252, 246));
-  Font f12{12, false, -1}, f20{20, true, -1};
+  Font f12{12, false, -1}, f20{24, false, -1};  // headings: the plain face keeps 撃 and 績 open
   Rgb headBand = C(214, 226, 244), headText = C(30, 40, 90), zebra = C(240, 244, 252), rule = C(214, 220, 232);
   // Batting: title, heading row above y 60, nine rows of 20 px.
-  Text(p, 45, 8, "打撃成績", f20, C(36, 52, 120));
+  Text(p, 45, 10, "打撃成績", f20, C(36, 52, 120));
   p.Rect(40, 40, 950, 18, headBand);
   const std::pair<int, const char*> bat[] = {{45, "選手"}, {160, "打率"}, {205, "打数"}, {235, "安打"},
                                              {266, "打点"}, {295, "三振"}, {324, "四球"}, {382, "盗塁"}, {440, "本塁"}};
@@ -126,7 +127,7 @@ Pic DetailBack() {
   for (int i = 1; i <= 9; ++i) p.VLine(466 + 52 * i, 40, 237, rule);
   p.VLine(464, 40, 237, C(190, 200, 220));
   // Pitching: title, heading row above y 423, rows of 25 px.
-  Text(p, 70, 376, "投手成績", f20, C(36, 52, 120));
+  Text(p, 70, 374, "投手成績", f20, C(36, 52, 120));
   p.Rect(64, 404, 360, 18, headBand);
   const std::pair<int, const char*> pit[] = {{70, "投手"}, {158, "防御率"}, {213, "回"}, {243, "球数"},
                                              {284, "被安"}, {316, "奪三"}, {346, "与四"}, {380, "失点"}};
@@ -214,156 +215,280 @@ Pic PramBack() {
   return lo.Scaled(2);
 }
 
+namespace {
+
+// The ballpark seen from the clubhouse office on a bright day (a window's worth).
+Pic BallparkView(int w, int h) {
+  Pic v(w, h);
+  v.Gradient(0, 0, w, h / 2, C(120, 178, 238), C(206, 230, 250), 6);
+  Cloud(v, 18, 16, 60, pal::kCloud, C(214, 226, 242));
+  Cloud(v, w - 70, 36, 46, pal::kCloud, C(214, 226, 242));
+  const int stands = h * 45 / 100;
+  for (int x = 0; x < w; ++x) {
+    double t = (x - w / 2.0) / (w / 2.0);
+    v.VLine(x, static_cast<int>(stands - 10 + 10 * t * t), stands + 38, C(92, 100, 136));
+  }
+  Crowd(v, 0, stands - 6, w, 42, 44, 0.85);
+  for (int tx : {14, w - 16}) {
+    v.Rect(tx, stands - 54, 2, 50, C(120, 124, 140));
+    v.Rect(tx - 7, stands - 60, 16, 7, C(236, 236, 228));
+  }
+  v.Rect(0, stands + 36, w, 5, C(40, 96, 70));
+  v.HLine(0, w - 1, stands + 36, C(240, 212, 90));
+  for (int y = stands + 41; y < h; ++y) v.HLine(0, w - 1, y, ((y - stands) / 9) % 2 ? C(96, 170, 82) : C(108, 182, 92));
+  v.Ellipse(w / 2.0, h + 30.0, w * 0.42, 70, C(204, 152, 100));
+  v.Poly({{w / 2.0, h - 46.0}, {w / 2.0 + 40, h - 20.0}, {w / 2.0, h + 4.0}, {w / 2.0 - 40, h - 20.0}}, C(104, 176, 88));
+  return v;
+}
+
+// A wooden frame `t` pixels wide around a box, lit from the upper left.
+void WoodFrame(Pic& p, int x, int y, int w, int h, int t) {
+  const Rgb wood = C(150, 100, 60), light = C(186, 134, 84), dark = C(104, 66, 40);
+  p.Rect(x - t, y - t, w + 2 * t, t, wood);
+  p.Rect(x - t, y + h, w + 2 * t, t, wood);
+  p.Rect(x - t, y, t, h, wood);
+  p.Rect(x + w, y, t, h, wood);
+  p.HLine(x - t, x + w + t - 1, y - t, light);
+  p.VLine(x - t, y - t, y + h + t - 1, light);
+  p.HLine(x - t, x + w + t - 1, y + h + t - 1, dark);
+  p.VLine(x + w + t - 1, y - t, y + h + t - 1, dark);
+}
+
+// Cork with a fine grain that stays within a few shades, so every text over it keeps its tone.
+void Cork(Pic& p, int x, int y, int w, int h, Rgb cork, std::uint32_t seed) {
+  p.Rect(x, y, w, h, cork);
+  for (int yy = y; yy < y + h; ++yy)
+    for (int xx = x; xx < x + w; ++xx) {
+      double n = Hash01(xx, yy, seed);
+      if (n < 0.12) p.Set(xx, yy, Add(cork, -6));
+      else if (n > 0.9) p.Set(xx, yy, Add(cork, 5));
+    }
+}
+
+void Pin(Pic& p, int x, int y, Rgb c) {
+  p.Disc(x + 0.5, y + 0.5, 3, c);
+  p.Set(x - 1, y - 1, LightOf(LightOf(c)));
+  p.Set(x + 1, y + 3, ShadeOf(c));
+}
+
+// The club's crest: a shield with crossed bats and a ball, the team's name on a ribbon.
+void Crest(Pic& p, int x, int y) {
+  const Rgb navy = C(30, 58, 138), light = C(242, 242, 236), gold = C(214, 170, 64);
+  Pic c(100, 100);
+  c.Poly({{14, 10}, {86, 10}, {86, 52}, {50, 90}, {14, 52}}, navy);
+  c.Poly({{20, 16}, {80, 16}, {80, 50}, {50, 82}, {20, 50}}, C(44, 76, 160));
+  c.Outline(gold);
+  c.Outline(pal::kInk);
+  c.Line(28, 70, 72, 22, C(206, 160, 104), 4.5);
+  c.Line(72, 70, 28, 22, C(206, 160, 104), 4.5);
+  c.Line(28, 70, 72, 22, C(236, 196, 140), 1.5);
+  c.Line(72, 70, 28, 22, C(236, 196, 140), 1.5);
+  c.Disc(50, 44, 11, light);
+  c.Ring(50, 44, 11, 1, C(150, 150, 160));
+  for (int k = -1; k <= 1; k += 2)
+    for (int i = -6; i <= 6; i += 3) c.Set(50 + k * (6 - i * i / 12), 44 + i, pal::kRed);
+  p.Blit(c, x, y);
+  // The ribbon across the shield's foot.
+  p.Poly({{x + 4.0, y + 62.0}, {x + 96.0, y + 62.0}, {x + 92.0, y + 78.0}, {x + 8.0, y + 78.0}}, C(186, 40, 48));
+  p.Poly({{x + 0.0, y + 66.0}, {x + 8.0, y + 66.0}, {x + 8.0, y + 80.0}, {x + 3.0, y + 76.0}}, C(140, 28, 38));
+  p.Poly({{x + 92.0, y + 66.0}, {x + 100.0, y + 66.0}, {x + 97.0, y + 76.0}, {x + 92.0, y + 80.0}}, C(140, 28, 38));
+  TextCentred(p, x + 50, y + 64, "デフォルトーズ", Font{12, false, -1}, light);
+}
+
+}  // namespace
+
 Pic TeamBack() {
-  Pic lo(kLoW, kLoH);
-  // The owner's office: wall, a window onto the ballpark, a tall shelf, the floor.
-  Wallpaper(lo, 0, 0, kLoW, 300, C(150, 156, 172), C(144, 150, 166), 5);
-  lo.Rect(0, 296, kLoW, 4, C(150, 104, 64));
-  for (int y = 300; y < kLoH; ++y) lo.HLine(0, kLoW - 1, y, ((y / 6) % 2) ? C(150, 108, 70) : C(142, 100, 64));
-  for (int y = 300; y < kLoH; y += 6)
-    for (int x = ((y / 6) % 3) * 20; x < kLoW; x += 60) lo.VLine(x, y, y + 5, C(126, 88, 56));
-  {
-    const int wx = 296, wy = 34, ww = 82, wh = 150;
-    Pic win(ww, wh);
-    win.Gradient(0, 0, ww, wh, C(24, 36, 84), C(74, 84, 146), 6);
-    for (int k = 0; k < 16; ++k) win.Set(static_cast<int>(Hash01(k, 1, 5) * ww), static_cast<int>(Hash01(k, 2, 5) * 56), C(230, 230, 250));
-    win.Rect(0, 90, ww, 24, C(60, 66, 110));
-    Crowd(win, 0, 92, ww, 20, 12, 0.8);
-    win.Rect(0, 114, ww, wh - 114, C(70, 140, 70));
-    win.Ellipse(ww / 2.0, wh + 4.0, 34, 22, C(190, 140, 90));
-    for (int t : {8, ww - 10}) {
-      win.Rect(t, 46, 2, 46, C(120, 120, 140));
-      win.Rect(t - 5, 42, 12, 5, C(255, 250, 220));
-    }
-    lo.Rect(wx - 4, wy - 4, ww + 8, wh + 8, C(96, 62, 40));
-    lo.Blit(win, wx, wy);
-    lo.VLine(wx + ww / 2, wy, wy + wh - 1, C(96, 62, 40));
-    lo.HLine(wx, wx + ww - 1, wy + wh / 2, C(96, 62, 40));
-    lo.Rect(wx - 8, wy + wh + 4, ww + 16, 5, C(150, 104, 64));
-    // Curtains.
-    lo.Rect(wx - 14, wy - 8, 10, wh + 14, C(150, 60, 60));
-    lo.Rect(wx + ww + 4, wy - 8, 10, wh + 14, C(150, 60, 60));
-    for (int k = 0; k < 3; ++k) {
-      lo.VLine(wx - 12 + k * 3, wy - 8, wy + wh + 5, C(120, 44, 48));
-      lo.VLine(wx + ww + 6 + k * 3, wy - 8, wy + wh + 5, C(120, 44, 48));
-    }
-  }
-  // A tall shelf behind the right column of buttons.
-  lo.Rect(472, 0, 40, 300, C(104, 70, 44));
-  for (int sh = 0; sh < 8; ++sh) {
-    int y = 6 + sh * 36;
-    lo.Rect(472, y + 30, 40, 4, C(140, 96, 60));
-    for (int b = 0; b < 5; ++b) {
-      Rgb c = (sh + b) % 3 == 0 ? pal::kRed : (sh + b) % 3 == 1 ? C(40, 60, 130) : pal::kGrassDark;
-      lo.Rect(476 + b * 7, y + 14 + (b % 2) * 2, 6, 16 - (b % 2) * 2, c);
-    }
-    if (sh % 3 == 1) {
-      lo.Ellipse(496, y + 20, 5, 6, pal::kGold);  // a trophy
-      lo.Rect(492, y + 26, 8, 4, C(120, 80, 50));
-    }
-  }
-  // A potted plant beside the window.
-  lo.Rect(282, 272, 20, 24, C(176, 100, 60));
-  Tree(lo, 292, 278, 16, pal::kGrass);
-  Pic p = lo.Scaled(2);
+  // The owner's clubhouse office: a light wall with the window onto the ballpark, and on the
+  // left the boards the team screens write on. Each board has the tone its texts need: a black
+  // date display for the blue date, a dark bronze plate shared by the hub's light-blue money
+  // and the squad screens' black name line, a whiteboard for today's games in black, a
+  // chalkboard for the pale green drill menu, cork for the black detail panel and statistics
+  // (its middle tone also serves the position line in black, blue or yellow), and a wooden
+  // name board, in the same middle tone, for the list of names.
+  const Rgb wall = C(238, 230, 210), wallLine = C(230, 221, 199);
+  Pic p(1024, 768, wall);
+  for (int x = 0; x < 1024; x += 12) p.VLine(x, 0, 767, wallLine);
+  p.Rect(0, 0, 1024, 6, C(214, 204, 180));
+  p.HLine(0, 1023, 6, C(200, 188, 162));
 
-  // The team board on the left wall: every section has the tone its texts need.
-  const Rgb nameplate = C(36, 40, 66), status = C(88, 94, 110), white = C(128, 134, 146);
-  const Rgb slate = C(84, 96, 92), felt = C(128, 130, 134);
-  const Rgb wood = C(132, 88, 54), woodLight = C(176, 124, 80), woodDark = C(92, 58, 36);
-  // Wooden frame on the board's outer edges (right and bottom), clear of every text.
-  p.Rect(470, 0, 7, 253, wood);
-  p.Rect(562, 250, 7, 349, wood);
-  p.Rect(0, 592, 569, 7, wood);
-  p.Rect(470, 250, 99, 3, wood);
-  p.VLine(476, 0, 252, woodDark);
-  p.VLine(568, 250, 598, woodDark);
-  p.HLine(0, 568, 598, woodDark);
-  p.HLine(0, 568, 592, woodLight);
-  // Status: the header strip and the player's face corner, in a middle tone shared by the blue
-  // date and money of the team hub and the black name line of the squad screens.
-  p.Rect(0, 0, 470, 150, status);
-  p.Rect(0, 0, 118, 19, nameplate);
-  p.HLine(0, 117, 19, C(196, 160, 70));
-  p.HLine(118, 469, 19, Add(status, -14));
-  // A grey board for today's games: black 12-px lines, and the squads' pale green hand label
-  // at its left edge.
-  p.Rect(118, 20, 182, 80, white);
-  p.Frame(117, 19, 184, 82, C(70, 74, 88));
-  p.Rect(130, 96, 14, 3, pal::kRed);  // a marker on the tray
-  p.Rect(150, 96, 14, 3, C(40, 60, 130));
-  // Slate board for the pitch-drill menu (pale green rows).
-  p.Rect(300, 20, 170, 230, slate);
-  p.VLine(300, 20, 249, Add(slate, -16));
-  p.HLine(300, 469, 20, Add(slate, -16));
-  for (int k = 0; k < 9; ++k) p.HLine(318, 452, 74 + 20 * k, Add(slate, 6));
-  // Felt below for the details, the statistics and the position line.
-  p.Rect(0, 150, 300, 442, felt);
-  p.Rect(300, 250, 262, 342, felt);
-  p.HLine(0, 299, 149, Add(status, -16));
-  for (int yy = 150; yy < 592; ++yy)
-    for (int xx = 0; xx < 562; ++xx) {
-      if (xx >= 300 && yy < 250) continue;
-      double n = Hash01(xx, yy, 77);
-      if (n < 0.06) p.Set(xx, yy, Add(felt, -5));
-      else if (n > 0.95) p.Set(xx, yy, Add(felt, 4));
+  // Window onto the ballpark, curtains and the nameplate above it.
+  {
+    const int wx = 592, wy = 70, ww = 160, wh = 230;
+    p.Blit(BallparkView(ww, wh), wx, wy);
+    p.VLine(wx + ww / 2, wy, wy + wh - 1, C(236, 236, 232));
+    p.HLine(wx, wx + ww - 1, wy + wh / 3, C(236, 236, 232));
+    WoodFrame(p, wx, wy, ww, wh, 6);
+    p.Rect(wx - 12, wy + wh + 6, ww + 24, 8, C(186, 134, 84));
+    p.HLine(wx - 12, wx + ww + 11, wy + wh + 13, C(120, 80, 48));
+    for (int side = 0; side < 2; ++side) {
+      int cx = side == 0 ? wx - 30 : wx + ww + 8;
+      p.Rect(cx, wy - 16, 22, wh + 34, C(176, 64, 64));
+      for (int k = 0; k < 4; ++k) p.VLine(cx + 3 + k * 5, wy - 16, wy + wh + 17, C(150, 50, 54));
+      p.Rect(cx, wy + wh / 2, 22, 5, C(214, 170, 64));
     }
-  // A faint diamond in the felt, like a tactics board; a few shades from the felt, so every
-  // text over it keeps its contrast.
+    p.Rect(wx - 36, wy - 22, ww + 72, 6, C(120, 80, 48));
+    // Nameplate of the room, on the wall under the window: the squad screens' practice icons
+    // run along the top of the picture to x 670.
+    p.Rect(wx + 20, 326, ww - 40, 28, C(70, 42, 28));
+    p.Frame(wx + 20, 326, ww - 40, 28, C(214, 170, 64), 2);
+    TextCentred(p, wx + ww / 2, 332, "オーナー室", Font{16, false, -1}, C(236, 200, 110));
+  }
+  // A wall clock above the boards.
   {
-    Rgb chalk = Add(felt, 7);
-    const double cx = 300, cy = 420, r = 130;
-    p.Line(cx, cy + r, cx + r, cy, chalk, 2);
-    p.Line(cx + r, cy, cx, cy - r, chalk, 2);
-    p.Line(cx, cy - r, cx - r, cy, chalk, 2);
-    p.Line(cx - r, cy, cx, cy + r, chalk, 2);
-    p.Ring(cx, cy + 10, 22, 2, chalk);
-    for (auto [bx, by] : {std::pair{cx + r, cy}, std::pair{cx, cy - r}, std::pair{cx - r, cy}}) p.Rect(static_cast<int>(bx) - 5, static_cast<int>(by) - 5, 10, 10, chalk);
-    p.Poly({{cx - 7, cy + r - 6}, {cx + 7, cy + r - 6}, {cx + 7, cy + r}, {cx, cy + r + 6}, {cx - 7, cy + r}}, chalk);
-  }
-  // Pins in the felt's corners.
-  for (auto [px, py] : {std::pair{10, 584}, std::pair{552, 584}, std::pair{552, 258}}) {
-    p.Disc(px, py, 3, pal::kRed);
-    p.Set(px - 1, py - 1, pal::kRedLight);
-  }
-  // The roster column (names in black, blue and yellow) from top to bottom.
-  p.Rect(776, 0, 168, 768, felt);
-  p.Rect(776, 0, 4, 768, wood);
-  p.VLine(776, 0, 767, woodLight);
-  p.Rect(940, 0, 4, 768, wood);
-  p.VLine(943, 0, 767, woodDark);
-  for (int yy = 0; yy < 768; ++yy)
-    for (int xx = 780; xx < 940; ++xx) {
-      double n = Hash01(xx, yy, 78);
-      if (n < 0.06) p.Set(xx, yy, Add(felt, -5));
-      else if (n > 0.95) p.Set(xx, yy, Add(felt, 4));
+    const int cx = 523, cy = 70;
+    p.Disc(cx, cy, 30, C(120, 80, 48));
+    p.Disc(cx, cy, 26, C(250, 248, 240));
+    for (int k = 0; k < 12; ++k) {
+      double a = k * 3.14159265 / 6;
+      p.Rect(static_cast<int>(cx + std::sin(a) * 21) - 1, static_cast<int>(cy - std::cos(a) * 21) - 1, 2, 2, pal::kInk);
     }
-  // Ruled slots between the rows of names (a name fills y 15 + 20 i .. 31 + 20 i).
-  for (int yy = 33; yy < 768; yy += 20) p.HLine(790, 936, yy, Add(felt, 6));
-  // The club's pennant in the corner where the squad screens show a player's picture.
-  {
-    const int x = 5, y = 40;
-    p.Rect(x, y, 100, 100, C(70, 76, 96));
-    p.Frame(x, y, 100, 100, C(196, 160, 70));
-    Pic flag(100, 100);
-    flag.Poly({{12, 18}, {88, 50}, {12, 82}}, C(40, 56, 130));
-    flag.Poly({{12, 26}, {74, 50}, {12, 74}}, C(56, 76, 160));
-    flag.Rect(8, 12, 5, 80, C(150, 104, 64));
-    flag.Outline(pal::kInk);
-    p.Blit(flag, x, y);
-    TextOutlined(p, x + 20, y + 40, "D", Font{20, true, -1}, pal::kWhite, C(40, 56, 130), 1);
-    p.Ring(x + 56, y + 50, 8, 2, pal::kWhite);
+    p.Line(cx, cy, cx + 10, cy - 9, pal::kInk, 2);
+    p.Line(cx, cy, cx - 2, cy - 18, pal::kInk, 1.5);
+    p.Disc(cx, cy, 2, pal::kRed);
   }
-  // Chalk marks on the slate: an old batting order, rubbed out and faint.
+  // A trophy cabinet under the window.
   {
-    Rgb chalk = Add(slate, 12);
+    const int x = 566, y = 364, w = 212, h = 232;
+    p.Rect(x, y, w, h, C(132, 86, 52));
+    p.Rect(x + 6, y + 6, w - 12, 96, C(214, 226, 230));
+    p.Rect(x + 6, y + 108, w - 12, 96, C(214, 226, 230));
+    p.HLine(x, x + w - 1, y, C(170, 116, 72));
     for (int k = 0; k < 5; ++k) {
-      int y = 70 + k * 34;
-      p.Line(330, y, 352 + (k * 13) % 40, y + 3, chalk);
-      p.Disc(440 - (k % 3) * 18, y + 2, 4, chalk);
+      int tx = x + 24 + k * 40;
+      Rgb metal = k % 2 ? C(200, 200, 210) : pal::kGold;
+      p.Ellipse(tx, y + 40, 12, 14, metal);
+      p.Ellipse(tx - 3, y + 35, 4, 6, LightOf(metal));
+      p.Rect(tx - 3, y + 54, 6, 12, ShadeOf(metal));
+      p.Rect(tx - 12, y + 66, 24, 14, C(96, 62, 40));
+      p.Rect(tx - 8, y + 70, 16, 4, C(214, 170, 64));
     }
+    for (int k = 0; k < 9; ++k) {
+      Rgb c = k % 3 == 0 ? pal::kRed : k % 3 == 1 ? C(40, 60, 130) : pal::kGrassDark;
+      p.Rect(x + 14 + k * 12, y + 140 + (k % 2) * 6, 10, 58 - (k % 2) * 6, c);
+    }
+    p.Disc(x + 150, y + 186, 12, pal::kWhite);
+    p.Ring(x + 150, y + 186, 12, 1, C(160, 160, 170));
+    p.Rect(x + 166, y + 150, 26, 48, C(150, 100, 60));
+    p.Ellipse(x + 179, y + 150, 13, 8, C(120, 76, 44));
   }
 
+  // Wainscot and the owner's desk along the foot of the wall.
+  p.Rect(0, 600, 1024, 168, C(150, 100, 62));
+  p.HLine(0, 1023, 600, C(186, 134, 84));
+  p.Rect(0, 601, 1024, 5, C(120, 80, 48));
+  for (int x = 0; x < 1024; x += 128) {
+    p.Frame(x + 10, 618, 108, 140, C(124, 80, 48));
+    p.HLine(x + 11, x + 116, 619, C(176, 124, 80));
+  }
+  p.Rect(580, 652, 196, 116, C(112, 72, 44));
+  p.Rect(576, 646, 200, 10, C(150, 100, 62));
+  p.HLine(576, 775, 646, C(196, 146, 96));
+  p.Rect(596, 624, 80, 24, C(236, 232, 220));  // papers
+  p.Rect(604, 616, 64, 10, C(220, 214, 200));
+  p.Rect(712, 616, 36, 30, C(52, 52, 62));  // a telephone
+  p.Rect(706, 610, 48, 10, C(40, 40, 50));
+  p.Rect(716, 622, 28, 4, C(90, 90, 104));
+
+  // The list of names: a wooden name board from ceiling to floor, in cork's middle tone, with a
+  // groove between the rows (a name fills y 15 + 20 i to 31 + 20 i).
+  {
+    const Rgb board = C(170, 136, 96);
+    Cork(p, 780, 0, 160, 768, board, 78);
+    for (int yy = 13; yy < 768; yy += 20) {
+      p.HLine(784, 936, yy, Add(board, -14));
+      p.HLine(784, 936, yy + 1, Add(board, 8));
+    }
+    p.Rect(776, 0, 4, 768, C(120, 80, 48));
+    p.VLine(776, 0, 767, C(176, 124, 80));
+    p.Rect(940, 0, 4, 768, C(120, 80, 48));
+    p.VLine(943, 0, 767, C(96, 60, 36));
+  }
+
+  // Cork board under the others: the detail panel (x 5..300 from y 150) and the statistics.
+  const Rgb cork = C(172, 138, 96);
+  Cork(p, 4, 150, 560, 446, cork, 77);
+  p.Rect(0, 146, 568, 4, C(150, 100, 60));
+  p.Rect(0, 150, 4, 450, C(150, 100, 60));
+  p.Rect(564, 146, 4, 454, C(120, 80, 48));
+  p.Rect(0, 596, 568, 4, C(120, 80, 48));
+  p.HLine(0, 567, 146, C(186, 134, 84));
+  // Papers pinned where nothing is written: the season's fixtures and a team photo.
+  {
+    p.Rect(352, 392, 82, 98, C(246, 244, 236));
+    p.Rect(352, 392, 82, 12, C(60, 90, 160));
+    for (int r = 0; r < 7; ++r)
+      for (int c = 0; c < 5; ++c) p.Rect(358 + c * 15, 410 + r * 11, 11, 7, (r * 5 + c) % 4 == 0 ? C(240, 200, 190) : C(226, 230, 238));
+    Pin(p, 393, 395, pal::kRed);
+    p.Rect(452, 400, 96, 76, pal::kWhite);
+    Pic photo = BallparkView(84, 56);
+    p.Blit(photo, 458, 406);
+    for (int k = 0; k < 7; ++k) {
+      p.Rect(462 + k * 11, 448, 6, 5, pal::kSkinTan);
+      p.Rect(461 + k * 11, 453, 8, 9, C(240, 240, 236));
+      p.Rect(462 + k * 11, 446, 6, 2, C(30, 58, 138));
+    }
+    Pin(p, 499, 403, C(40, 90, 200));
+    p.Rect(438, 520, 110, 60, C(250, 236, 150));
+    for (int k = 0; k < 4; ++k) p.HLine(446, 538, 532 + k * 11, C(224, 206, 120));
+    Pin(p, 492, 523, pal::kGrassDark);
+    for (auto [px, py] : {std::pair{10, 590}, std::pair{556, 590}, std::pair{556, 270}}) Pin(p, px, py, pal::kRed);
+  }
+
+  // Chalkboard for the drill menu (x 301..461, y 36..235), hung over the cork's upper right.
+  {
+    const Rgb slate = C(34, 58, 48);
+    p.Rect(300, 26, 180, 236, C(120, 80, 48));
+    p.HLine(300, 479, 26, C(176, 124, 80));
+    p.VLine(300, 26, 261, C(150, 100, 60));
+    p.Rect(303, 29, 174, 228, slate);
+    for (int yy = 29; yy < 257; ++yy)
+      for (int xx = 303; xx < 477; ++xx)
+        if (Hash01(xx, yy, 79) < 0.05) p.Set(xx, yy, Add(slate, 5));
+    // Dust along the foot and a rubbed-out mark in the corner that no row reaches.
+    p.Rect(303, 244, 174, 13, Add(slate, 6));
+    p.Rect(300, 257, 180, 6, C(150, 100, 60));
+    p.Rect(330, 254, 18, 3, C(236, 236, 228));
+    p.Rect(356, 254, 12, 3, C(240, 220, 120));
+    p.Line(464, 40, 472, 60, Add(slate, 14), 2);
+  }
+
+  // Whiteboard for today's games (black 12-px lines from x 120, y 5 to y 92), in front.
+  {
+    const Rgb frame = C(120, 120, 124);  // its light aluminium also serves the pale hand label
+    p.Rect(118, 0, 212, 94, frame);  // to x 329, the last column of the hub's lines
+    p.Rect(118, 94, 198, 8, frame);
+    p.Rect(104, 20, 14, 82, frame);
+    p.VLine(330, 0, 93, C(48, 50, 56));
+    p.Rect(131, 0, 185, 94, C(255, 255, 255));
+    for (int yy = 22; yy < 94; ++yy)
+      for (int xx = 131; xx < 316; ++xx)
+        if (((xx + 2 * yy) / 9) % 23 == 0) p.Set(xx, yy, C(246, 247, 250));  // a soft reflection
+    // The tray with two markers and an eraser; it ends before the chalkboard's rows.
+    p.Rect(118, 94, 198, 8, C(150, 150, 156));
+    p.HLine(118, 315, 94, C(176, 176, 182));
+    p.Rect(150, 96, 22, 4, C(200, 50, 50));
+    p.Rect(176, 96, 22, 4, C(40, 70, 170));
+    p.Rect(240, 95, 30, 6, C(60, 60, 70));
+    p.Rect(240, 95, 30, 2, C(220, 220, 226));
+    // Magnets between the lines of text.
+    p.Disc(310, 41, 4, pal::kRed);
+    p.Disc(137, 41, 4, C(40, 90, 200));
+  }
+
+  // The date display, and the bronze plate for the money under it.
+  p.Rect(0, 0, 118, 20, C(20, 22, 28));
+  p.HLine(0, 117, 18, C(44, 48, 60));
+  p.HLine(0, 117, 19, C(96, 100, 112));
+  {
+    const Rgb rim = C(140, 100, 60), plate = C(98, 68, 40);
+    p.Rect(0, 20, 104, 20, rim);
+    p.Rect(5, 21, 96, 16, plate);  // exactly under the money: the name line around it needs the rim's tone
+  }
+  // The crest in the photo frame where the squad screens show the player's picture (5, 40).
+  p.Rect(0, 40, 104, 106, C(196, 196, 200));
+  p.Frame(0, 40, 104, 106, C(150, 150, 156));
+  p.Rect(5, 40, 99, 100, C(226, 232, 240));
+  Crest(p, 4, 40);
   return p;
 }
 
@@ -378,15 +503,15 @@ Pic EventListBack() {
     Rgb c = r.Chance(0.5) ? C(244, 186, 204) : C(250, 210, 222);
     p.Ellipse(x, y, 3, 2, c);
   }
-  Font title{30, true, -1};
-  TextOutlined(p, 216, 8, "イベント集", title, C(120, 60, 90), pal::kWhite, 2);
-  // Six row panels in a mid tone: the dark titles and the white hovered one both read.
+  Font title{32, false, -1};  // the plain face, like the other headings: 集 stays open
+  TextOutlined(p, 216, 7, "イベント集", title, C(120, 60, 90), pal::kWhite, 2);
+  // Six row panels in the middle tone where black titles and the white hovered one read alike.
   for (int r6 = 0; r6 < 6; ++r6) {
     int y = 49 + 92 * r6;
-    p.Rect(212, y + 2, 678, 88, C(120, 110, 100));
-    Panel(p, 210, y, 678, 88, C(150, 160, 190), C(70, 76, 110));
-    p.Rect(220, y + 10, 8, 68, C(170, 180, 206));
-    p.Frame(210, y, 678, 88, C(70, 76, 110));
+    p.Rect(214, y + 3, 678, 88, C(150, 136, 120));
+    Panel(p, 210, y, 678, 88, C(112, 120, 148), C(60, 64, 96));
+    p.Rect(220, y + 10, 8, 68, C(150, 160, 190));
+    p.Frame(210, y, 678, 88, C(60, 64, 96));
   }
   // The arrow slots: ▼ above moves to the next entries, ▲ below goes back.
   for (int k = 0; k < 2; ++k) {

@@ -107,7 +107,8 @@ void HeadFront(Grid& g, const Look& l, int y0, bool back) {
       for (int x = 0; x < 20; ++x) {
         if (!g.InEllipse(cx, cy, rx, ry, x, y)) continue;
         int ry0 = y - y0;
-        bool rim = (x <= 3 || x >= 16) && ry0 >= 5 && ry0 < 11;
+        // A thin rim above the ears, which stay skin: a rim down the sides reads as ear-muffs.
+        bool rim = (x <= 2 || x >= 17) && ry0 >= 4 && ry0 < 8;
         bool backRim = back && ry0 >= 7;
         g.Set(x, y, rim || backRim ? kHair : kSkin);
       }
@@ -130,15 +131,12 @@ void HeadFront(Grid& g, const Look& l, int y0, bool back) {
     }
   }
   if (l.hairStyle == HairStyle::Spiky) {
-    // Tufts rising from the crown, kept inside the frame.
-    for (int x : {5, 9, 13}) {
+    // Two tufts on the crown swept to the right, kept inside the frame.
+    for (int x : {8, 12}) {
       g.Box(x, y0, x + 1, y0, kHair);
-      g.Set(x + (x < 9 ? 0 : 1), y0 - 1, kHair);
+      g.Set(x + 1, y0 - 1, kHair);
     }
-    g.Set(2, y0 + 3, kHair);
-    g.Set(17, y0 + 3, kHair);
-    g.Set(1, y0 + 4, kHair);
-    g.Set(18, y0 + 4, kHair);
+    // No tufts at the sides: rising there they would read as horns.
   }
   if (l.hairStyle == HairStyle::Messy) {
     g.Set(3, y0 + 1, kHair);
@@ -227,7 +225,7 @@ void HeadSide(Grid& g, const Look& l, int y0) {
       if (!g.InEllipse(cx, cy, rx, ry, x, y)) continue;
       int ry0 = y - y0;
       bool hair = ry0 < 5 || x >= 10 || (x >= 9 && ry0 < 11);
-      if (l.hairStyle == HairStyle::Bald) hair = x >= 12 && ry0 >= 6 && ry0 < 11;
+      if (l.hairStyle == HairStyle::Bald) hair = x >= 13 && ry0 >= 5 && ry0 < 10;
       g.Set(x, y, hair ? kHair : kSkin);
     }
   if (l.hairStyle != HairStyle::Bald && !l.cap && l.hairStyle != HairStyle::Slick) {
@@ -240,9 +238,9 @@ void HeadSide(Grid& g, const Look& l, int y0) {
       g.Box(x, y0, x + 1, y0, kHair);
       g.Set(x + 1, y0 - 1, kHair);
     }
-    g.Box(15, y0 + 2, 16, y0 + 2, kHair);
-    g.Set(17, y0 + 3, kHair);
-    g.Set(17, y0 + 6, kHair);
+    g.Set(15, y0 + 2, kHair);
+    g.Set(16, y0 + 3, kHair);
+    g.Set(17, y0 + 5, kHair);
   }
   // Ear, nose.
   g.Set(11, y0 + 8, kSkin);

@@ -84,7 +84,8 @@ Pic BasePicture(bool first, bool second, bool third) {
   plate.Poly({{home.x - 5, home.y - 4}, {home.x + 5, home.y - 4}, {home.x + 5, home.y}, {home.x, home.y + 4}, {home.x - 5, home.y}}, pal::kWhite);
   plate.Outline(C(90, 90, 100));
   p.Blit(plate, 0, 0);
-  p.Frame(0, 0, w, h, C(120, 110, 90));
+  // A frame light enough for the runners' black names, which start at its edges.
+  p.Frame(0, 0, w, h, C(168, 156, 130));
   return p;
 }
 
@@ -115,9 +116,21 @@ Pic HitFan(int direction) {
   // Foul lines.
   p.Line(hx, hy, hx - R * std::sin(kPi / 4), hy - R * std::cos(kPi / 4), pal::kWhite);
   p.Line(hx, hy, hx + R * std::sin(kPi / 4), hy - R * std::cos(kPi / 4), pal::kWhite);
-  // The arrow into the field.
-  double a = direction == 1 ? -0.52 : direction == 2 ? 0.52 : 0.0;
-  double ex = hx + std::sin(a) * 100, ey = hy - std::cos(a) * 100;
+  // The three outfielders at their places.
+  for (double oa : {-0.5, 0.0, 0.5}) {
+    double fx = hx + std::sin(oa) * 98, fy = hy - std::cos(oa) * 98;
+    Pic f(w, h);
+    f.Rect(static_cast<int>(fx) - 2, static_cast<int>(fy) - 8, 5, 2, C(36, 52, 120));
+    f.Rect(static_cast<int>(fx) - 2, static_cast<int>(fy) - 6, 5, 2, pal::kSkinTan);
+    f.Rect(static_cast<int>(fx) - 3, static_cast<int>(fy) - 4, 7, 5, C(244, 244, 240));
+    f.Rect(static_cast<int>(fx) - 3, static_cast<int>(fy) + 1, 2, 3, C(226, 226, 222));
+    f.Rect(static_cast<int>(fx) + 2, static_cast<int>(fy) + 1, 2, 3, C(226, 226, 222));
+    f.Outline(pal::kInk);
+    p.Blit(f, 0, 0);
+  }
+  // The arrow into the field: a single drops in front of the outfielder (a "前" hit).
+  double a = direction == 1 ? -0.5 : direction == 2 ? 0.5 : 0.0;
+  double ex = hx + std::sin(a) * 70, ey = hy - std::cos(a) * 70;  // the head's tip at 84, the fielder at 98
   double sx = hx + std::sin(a) * 12, sy = hy - std::cos(a) * 12;
   Pic arrow(w, h);
   Rgb red = C(230, 50, 40);

@@ -250,7 +250,7 @@ Pic WorldMap() {
   }
   // Title cartouche and compass in the south-west sea.
   Panel(p, 40, 664, 190, 74, C(248, 240, 214), C(150, 120, 80));
-  TextOutlined(p, 58, 676, "白球の国", Font{30, true, -1}, C(120, 60, 50), pal::kWhite, 1);
+  TextOutlined(p, 58, 674, "白球の国", Font{32, false, -1}, C(120, 60, 50), pal::kWhite, 1);  // plain face: 国 stays open
   Text(p, 62, 712, "全図", Font{16, false, -1}, C(120, 90, 70));
   {
     int cx = 200, cy = 600;

@@ -80,11 +80,23 @@ void PaintWoodFloor(Tile& t, const PaintArgs& a) {
   Rgb base = a.C("floor", Hex(0xD8A060));
   t.Fill(base);
   Rgb line = Shade(base, -44);
+  // Planks of slightly different tones, so a large floor does not read as one flat colour.
+  static const int kTone[4][4] = {{0, -10, 6, -4}, {-6, 4, -12, 2}, {8, -2, -6, 0}, {-4, 0, 10, -14}};
+  for (int row = 0; row < 4; ++row) t.Rect(0, row * 4, 16, 3, Shade(base, kTone[a.variant % 4][row]));
   for (int y = 3; y < kT; y += 4) t.HLine(0, 15, y, line);
   for (int row = 0; row < 4; ++row) {
     int joint = (row * 7 + a.variant * 5 + 3) % 16;
     t.VLine(joint, row * 4, row * 4 + 2, line);
-    t.HLine(0, 15, row * 4, Shade(base, 14));
+    t.HLine(0, 15, row * 4, Shade(base, 14 + kTone[a.variant % 4][row]));
+  }
+  // A knot in one plank, nail heads at the joints of another.
+  if (a.variant == 1) {
+    t.Ellipse(10, 5.5, 1.8, 1.0, Shade(base, -34));
+    t.Set(10, 5, Shade(base, -52));
+  }
+  if (a.variant == 3) {
+    t.Set((2 * 7 + 15 + 3) % 16 + 1, 9, Shade(base, -60));
+    t.Set((7 + 15 + 3) % 16 + 1, 5, Shade(base, -60));
   }
 }
 
@@ -99,6 +111,15 @@ void PaintTileFloor(Tile& t, const PaintArgs& a) {
   if (a.Arg("checker") == "1") {
     t.Rect(1, 1, 7, 7, Shade(base, -14));
     t.Rect(8, 8, 7, 7, Shade(base, -14));
+  }
+  // Now and then a service plate or a floor drain, so a laboratory floor is not bare.
+  if (a.variant == 1) {
+    t.Rect(4, 4, 8, 8, Shade(base, -22));
+    t.Rect(5, 5, 6, 6, Shade(base, -8));
+    for (int k = 0; k < 4; ++k) t.Set(4 + (k % 2) * 7, 4 + (k / 2) * 7, Shade(base, -50));
+  } else if (a.variant == 2) {
+    t.Disc(8, 8, 3.2, Shade(base, -30));
+    for (int k = 6; k <= 10; k += 2) t.VLine(k, 6, 10, Shade(base, -60));
   }
 }
 
@@ -463,8 +484,8 @@ void RegisterLand(PainterTable& p) {
   p["snow"] = {Layout::kVariants, 3, PaintSnow};
   p["dirt"] = {Layout::kVariants, 3, PaintDirt};
   p["cave"] = {Layout::kVariants, 3, PaintCave};
-  p["woodfloor"] = {Layout::kVariants, 2, PaintWoodFloor};
-  p["tilefloor"] = {Layout::kSingle, 1, PaintTileFloor};
+  p["woodfloor"] = {Layout::kVariants, 4, PaintWoodFloor};
+  p["tilefloor"] = {Layout::kVariants, 8, PaintTileFloor};  // looks 3..7 are plain: plates and drains stay rare
   p["flagstones"] = {Layout::kVariants, 2, PaintFlagstones};
   p["cobbles"] = {Layout::kVariants, 2, PaintCobbles};
   p["deck"] = {Layout::kVariants, 2, PaintDeck};

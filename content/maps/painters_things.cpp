@@ -518,6 +518,21 @@ void PaintTableThing(Tile& t, const PaintArgs& a) {
   } else if (kind == "book") {
     o.Rect(4, 4, 8, 6, Hex(0x4878D0));
     o.Rect(5, 5, 6, 4, Hex(0xF0F0E8));
+  } else if (kind == "flasks") {
+    // Glassware with coloured liquids.
+    o.Rect(3, 2, 2, 3, Hex(0xD8F0F8));
+    o.Ellipse(4, 8, 3, 3, Hex(0xD8F0F8));
+    o.Ellipse(4, 9, 2.2, 1.8, Hex(0x60C878));
+    o.Rect(9, 3, 3, 8, Hex(0xD8F0F8));
+    o.Rect(9, 7, 3, 4, Hex(0xE86898));
+    o.Rect(13, 6, 2, 5, Hex(0xD8F0F8));
+    o.Rect(13, 8, 2, 3, Hex(0x58A0E8));
+  } else if (kind == "microscope") {
+    o.Rect(4, 11, 9, 2, Hex(0x404858));
+    o.Rect(9, 3, 2, 8, Hex(0x606878));
+    o.Rect(8, 1, 4, 3, Hex(0x303840));
+    o.Rect(5, 8, 5, 2, Hex(0x8890A0));
+    o.Set(10, 4, Hex(0xB8C8D8));
   }
   Tile lined = o;
   lined.Outline(Hex(0x505058));
@@ -593,74 +608,74 @@ void PaintBoard(Tile& t, const PaintArgs& a) {
 // shows. She sits in profile facing her table, as the two at the overheard table face each
 // other. The block of 2 x 2 cells paints one quarter in each cell (part=): nw her own cell, ne
 // the open side at her right, sw her stool, se the table.
-art::Pic SeatedRegular(Rgb stoolWood) {
-  constexpr int kActor = 6;
-  const art::Look& look = art::ActorByNumber(kActor).look;
-  auto C = [](Rgb c) { return art::C(c.r, c.g, c.b); };
-  art::Pic out(32, 32);
-
-  // The stool under the hips, its legs to the floor.
-  art::Pic stool(32, 32);
-  const art::Rgb wood = C(stoolWood);
-  stool.Rect(4, 26, 9, 2, wood);
-  stool.HLine(4, 12, 26, art::LightOf(wood));
-  stool.Rect(5, 28, 2, 3, art::ShadeOf(wood));
-  stool.Rect(10, 28, 2, 3, art::ShadeOf(wood));
-  stool.Outline(C(Ink(Shade(stoolWood, -100))));
-  out.Blit(stool, 0, 0);
-
-  // The thigh forward to the knee, the shin down, the shoe pointing at the table.
-  art::Pic legs(32, 32);
-  legs.Rect(6, 23, 11, 3, look.bottom);
-  legs.HLine(6, 16, 25, art::ShadeOf(look.bottom));
-  legs.Rect(14, 26, 3, 3, look.skinShade);
-  legs.VLine(16, 26, 28, art::ShadeOf(look.skinShade));
-  legs.Rect(14, 29, 5, 2, look.shoes);
-  legs.HLine(15, 18, 29, art::LightOf(look.shoes));
-  legs.Outline(art::pal::kInk);
-  out.Blit(legs, 0, 0);
-
-  // Head and body above the waist from the walking frame facing right, lowered to sitting
-  // height, and the hand of the hanging arm resting on the thigh.
-  const art::Pic walk = art::WalkFrame(look, 2, 2);
-  for (int y = 0; y < 22; ++y) {
-    for (int x = 0; x < 32; ++x) {
-      if (walk.Opaque(x, y)) out.Set(x, y + 2, walk.Get(x, y));
+// The bar's regular seated on her stool, in actor 6's colours (the face her talk shows), all
+// within her own cell: the cells around it are where the hero stands to talk to her.
+Tile SeatedRegular(Rgb stoolWood) {
+  const art::Look& look = art::ActorByNumber(6).look;
+  auto R = [](art::Rgb c) { return Rgb{c.r, c.g, c.b}; };
+  // Facing right, toward her table below and to the right.
+  static const char* const kArt[kT] = {
+      "...hhhhhhh......",  //
+      "..hhhhhhhhh.....",  //
+      ".hhhhhhhhhhh....",  //
+      ".hhhhssssshh....",  //
+      ".hhhssssssss....",  //
+      ".hhhsssssesi....",  //
+      ".hHhsssssses....",  //
+      ".hHHsssssss.....",  //
+      ".HHHSSsssm......",  //
+      "..H..SSSS.......",  //
+      "...ttttttt......",  //
+      "..ttttttttsss...",  //
+      "..TttttttT......",  //
+      "..bbbbbbbbbbo...",  //
+      "..wwwwwwwbbbo...",  //
+      "...W....W.......",  //
+  };
+  Tile o;
+  for (int y = 0; y < kT; ++y) {
+    for (int x = 0; x < kT; ++x) {
+      Rgb c;
+      switch (kArt[y][x]) {
+        case 'h': c = R(look.hair); break;
+        case 'H': c = Shade(R(look.hair), -30); break;
+        case 's': c = R(look.skin); break;
+        case 'S': c = R(look.skinShade); break;
+        case 'e': c = Hex(0x302838); break;
+        case 'i': c = R(look.skinShade); break;
+        case 'm': c = Hex(0xB05060); break;
+        case 't': c = R(look.top); break;
+        case 'T': c = Shade(R(look.top), -34); break;
+        case 'b': c = R(look.bottom); break;
+        case 'o': c = R(look.shoes); break;
+        case 'w': c = stoolWood; break;
+        case 'W': c = Shade(stoolWood, -40); break;
+        default: continue;
+      }
+      o.Set(x, y, c);
     }
   }
-  out.Set(10, 24, look.skin);
-  out.Set(11, 24, look.skin);
-  return out;
+  (void)R;
+  return o;
 }
 
 void PaintPatron(Tile& t, const PaintArgs& a) {
-  const std::string part = a.Arg("part", "nw");
-  const int qx = part == "ne" || part == "se" ? 1 : 0, qy = part == "sw" || part == "se" ? 1 : 0;
   const Rgb wood = a.C("table", Hex(0xA06838));
-
-  Tile o;
-  if (qx == 1 && qy == 1) {
-    // A round table on one leg, her mug on it.
-    o.Ellipse(9, 6.5, 6, 2.8, Shade(wood, -40));
-    o.Ellipse(9, 5.5, 6, 2.8, wood);
-    o.Ellipse(8.5, 5, 4, 1.6, Shade(wood, 24));
-    o.Rect(8, 8, 2, 6, Shade(wood, -50));
-    o.Ellipse(9, 14.5, 3.5, 1.2, Shade(wood, -40));
-    o.Rect(6, 1, 4, 5, Hex(0xF8C038));
-    o.HLine(6, 9, 1, Hex(0xFFFFF0));
-    o.VLine(10, 2, 4, Hex(0xE8E0D0));
+  if (a.Arg("part", "figure") == "table") {
+    // Her round table on one leg, her mug on it: a cell of its own.
+    Tile o;
+    o.Ellipse(8, 7.5, 6.5, 3.0, Shade(wood, -40));
+    o.Ellipse(8, 6.5, 6.5, 3.0, wood);
+    o.Ellipse(7.5, 6, 4.5, 1.8, Shade(wood, 24));
+    o.Rect(7, 9, 2, 5, Shade(wood, -50));
+    o.Ellipse(8, 14.5, 3.5, 1.2, Shade(wood, -40));
+    o.Rect(5, 2, 4, 5, Hex(0xF8C038));
+    o.HLine(5, 8, 2, Hex(0xFFFFF0));
+    o.VLine(9, 3, 5, Hex(0xE8E0D0));
+    PlaceObject(t, a, o, Shade(wood, -100));
+    return;
   }
-  PlaceObject(t, a, o, Shade(wood, -100));
-
-  const art::Pic figure = SeatedRegular(a.C("chair", Hex(0xB87840)));
-  for (int y = 0; y < kT; ++y) {
-    for (int x = 0; x < kT; ++x) {
-      const int fx = qx * kT + x, fy = qy * kT + y;
-      if (!figure.Opaque(fx, fy)) continue;
-      const art::Rgb c = figure.Get(fx, fy);
-      t.Set(x, y, Rgb{c.r, c.g, c.b});
-    }
-  }
+  PlaceObject(t, a, SeatedRegular(a.C("chair", Hex(0xB87840))), Hex(0x302838));
 }
 
 void PaintWallShelf(Tile& t, const PaintArgs& a) {
@@ -769,11 +784,22 @@ void PaintCone(Tile& t, const PaintArgs& a) {
 }
 
 // The look of a place not finished yet: the checkerboard of missing paint.
+// Work not finished: a plywood hoarding round the site, its boards joined edge to edge, with
+// a band of warning stripes along the foot.
 void PaintUnfinished(Tile& t, const PaintArgs& a) {
-  Rgb c1 = a.C("checkA", Hex(0xE060E0)), c2 = a.C("checkB", Hex(0x603060));
-  for (int y = 0; y < kT; ++y) {
-    for (int x = 0; x < kT; ++x) t.Set(x, y, ((x / 8) + (y / 8)) % 2 ? c1 : c2);
+  Rgb ply = a.C("hoarding", Hex(0xD8B47C));
+  t.Fill(ply);
+  for (int x = 0; x < kT; x += 8) t.VLine(x, 0, 15, Shade(ply, -40));
+  for (int x = 4; x < kT; x += 8) {
+    t.Set(x, 2, Shade(ply, -60));
+    t.Set(x, 8, Shade(ply, -60));
   }
+  t.HLine(0, 15, 0, Shade(ply, 24));
+  Rng rng(static_cast<std::uint64_t>(a.variant) + 5);
+  for (int k = 0; k < 6; ++k) t.Set(rng.Range(1, 14), rng.Range(1, 10), Shade(ply, -18));
+  for (int y = 11; y < kT; ++y)
+    for (int x = 0; x < kT; ++x) t.Set(x, y, ((x + y) / 3) % 2 ? Hex(0xF0C828) : Hex(0x383030));
+  t.HLine(0, 15, 11, Hex(0x282020));
 }
 
 void PaintCrystal(Tile& t, const PaintArgs& a) {

@@ -154,6 +154,7 @@ std::vector<FaceRequest> RosterFaces() {
       r.capRgb = s.capRgb;
       r.uniformRgb = s.uniformRgb;
       r.seed = Seed(r.pictureCode);
+      r.age = static_cast<int>(p.age);
       faces.push_back(r);
     }
     for (const Source::Candidate& c : s.candidates) {

@@ -256,10 +256,13 @@ void Latch(Mono* m, double at, double amp, std::uint32_t seed) {
 
 void DoorOpen(Mono* m) {
   *m = Make(0.5);
-  Latch(m, 0, 1.0, 81);
-  Latch(m, 0.035, 0.6, 82);
-  AddCreak(m, 0.06, 0.46, 140, 210, 0.45, 83);
-  AddSweep(m, 84, 0.7, [](double) { return 380; }, [](double t) { return 0.25 * Bump(t, 0.05, 0.48); });
+  // The handle's latch, then the door swinging on its hinges with the air it moves: the body of
+  // the sound lies in the swing, so it reaches the closing door's level without a sharp peak.
+  Latch(m, 0.004, 0.55, 81);
+  Latch(m, 0.035, 0.35, 82);
+  AddThump(m, 0.05, 110, 0.3, 0.05, 0.35);
+  AddCreak(m, 0.06, 0.36, 140, 210, 0.8, 83);
+  AddSweep(m, 84, 0.7, [](double) { return 380; }, [](double t) { return 0.3 * Bump(t, 0.05, 0.4); });
 }
 
 void DoorClose(Mono* m) {
@@ -366,10 +369,13 @@ bool RenderEffect(const std::string& name, Stereo* out) {
   if (it == kEffects.end()) return false;
   Mono m;
   it->second(&m);
+  // Every effect starts and ends on silence: a 2.5 ms rise opens it (no click at its first
+  // sample), a short fade closes whatever still rings.
+  const std::size_t rise = std::min<std::size_t>(m.size(), kRate / 400);
+  for (std::size_t k = 0; k < rise; ++k) m[k] *= static_cast<float>(0.5 - 0.5 * std::cos(3.14159265358979 * k / rise));
   OnePole dc;
   dc.SetLowPass(20);
   for (float& x : m) x = dc.High(x);
-  // Every effect ends on silence: a short fade closes whatever still rings.
   const std::size_t fade = std::min<std::size_t>(m.size(), kRate / 100);
   for (std::size_t k = 0; k < fade; ++k) m[m.size() - 1 - k] *= static_cast<float>(k) / static_cast<float>(fade);
   out->left = m;

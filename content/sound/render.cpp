@@ -144,6 +144,27 @@ Stereo RenderScore(const Score& score, bool normalize) {
   return mix;
 }
 
+namespace {
+
+// Multiplies by gain; with squash, what passes the knee is rounded off smoothly into the
+// ceiling, sample by sample (so a loop's join is untouched).
+void ApplyGain(double gain, double ceiling, bool squash, Stereo* audio) {
+  const double knee = 0.6 * ceiling;
+  auto shape = [&](float x) {
+    double y = x * gain;
+    if (!squash) return static_cast<float>(y);
+    double a = std::fabs(y);
+    if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
+    return static_cast<float>(y < 0 ? -a : a);
+  };
+  for (std::size_t i = 0; i < audio->Size(); ++i) {
+    audio->left[i] = shape(audio->left[i]);
+    audio->right[i] = shape(audio->right[i]);
+  }
+}
+
+}  // namespace
+
 void Normalize(double rmsDb, double peakDb, double squashDb, Stereo* audio) {
   double sum = 0, peak = 0;
   for (std::size_t i = 0; i < audio->Size(); ++i) {
@@ -155,18 +176,27 @@ void Normalize(double rmsDb, double peakDb, double squashDb, Stereo* audio) {
   const double rms = std::sqrt(sum / (2.0 * static_cast<double>(audio->Size())));
   const double ceiling = std::pow(10.0, peakDb / 20.0);
   const double gain = std::min(std::pow(10.0, rmsDb / 20.0) / rms, ceiling * std::pow(10.0, squashDb / 20.0) / peak);
-  const double knee = 0.6 * ceiling;
-  auto shape = [&](float x) {
-    double y = x * gain;
-    if (squashDb <= 0) return static_cast<float>(y);
-    double a = std::fabs(y);
-    if (a > knee) a = knee + (ceiling - knee) * std::tanh((a - knee) / (ceiling - knee));
-    return static_cast<float>(y < 0 ? -a : a);
-  };
-  for (std::size_t i = 0; i < audio->Size(); ++i) {
-    audio->left[i] = shape(audio->left[i]);
-    audio->right[i] = shape(audio->right[i]);
+  ApplyGain(gain, ceiling, squashDb > 0, audio);
+}
+
+void LevelEffect(double loudDb, double peakDb, Stereo* audio) {
+  // The loudest 100 ms, in 10 ms steps, as Measure reports it.
+  const std::size_t window = kRate / 100;
+  std::vector<double> energy;
+  for (std::size_t w = 0; w + window <= audio->Size(); w += window) {
+    double e = 0;
+    for (std::size_t i = w; i < w + window; ++i) e += audio->left[i] * audio->left[i] + audio->right[i] * audio->right[i];
+    energy.push_back(e / (2.0 * static_cast<double>(window)));
   }
+  const std::size_t span = std::min<std::size_t>(10, energy.size());
+  double loudest = 0;
+  for (std::size_t k = 0; span > 0 && k + span <= energy.size(); ++k) {
+    double e = 0;
+    for (std::size_t j = k; j < k + span; ++j) e += energy[j];
+    loudest = std::max(loudest, e / static_cast<double>(span));
+  }
+  if (loudest <= 0) return;
+  ApplyGain(std::pow(10.0, loudDb / 20.0) / std::sqrt(loudest), std::pow(10.0, peakDb / 20.0), true, audio);
 }
 
 Pcm ToPcm(const Stereo& audio, int channels) {
@@ -240,13 +270,32 @@ WaveStats Measure(const Pcm& pcm) {
     longest = std::max(longest, run);
   }
   s.longestQuiet = static_cast<double>(longest * window) / kRate;
+  // Short-term level: ten 10 ms windows at a time, the loudest run of them.
+  std::vector<double> energy;
+  for (long w = 0; w + window <= frames; w += window) {
+    double e = 0;
+    for (long i = w; i < w + window; ++i)
+      for (int c = 0; c < ch; ++c) {
+        double x = pcm.samples[static_cast<std::size_t>(i * ch + c)];
+        e += x * x;
+      }
+    energy.push_back(e / static_cast<double>(window * ch));
+  }
+  const std::size_t span = std::min<std::size_t>(10, energy.size());
+  double loudest = 0;
+  for (std::size_t k = 0; k + span <= energy.size() && span > 0; ++k) {
+    double e = 0;
+    for (std::size_t j = k; j < k + span; ++j) e += energy[j];
+    loudest = std::max(loudest, e / static_cast<double>(span));
+  }
+  if (loudest > 0) s.loudDb = 10 * std::log10(loudest / (32767.0 * 32767.0));
   return s;
 }
 
 std::string Describe(const WaveStats& s) {
   char buf[256];
-  std::snprintf(buf, sizeof buf, "%6.2f s  peak %5.1f dBFS  rms %5.1f dBFS  dc %.5f  quiet %.2f s  seam %.4f (step %.4f)  clipped %d",
-                s.seconds, 20 * std::log10(std::max(s.peak, 1e-9)), s.rmsDb, s.dc, s.longestQuiet, s.seamJump,
+  std::snprintf(buf, sizeof buf, "%6.2f s  peak %5.1f dBFS  rms %5.1f dBFS  loud %5.1f dBFS  dc %.5f  quiet %.2f s  seam %.4f (step %.4f)  clipped %d",
+                s.seconds, 20 * std::log10(std::max(s.peak, 1e-9)), s.rmsDb, s.loudDb, s.dc, s.longestQuiet, s.seamJump,
                 s.typicalStep, s.clipped);
   return buf;
 }

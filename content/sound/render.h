@@ -29,6 +29,10 @@ Stereo RenderScore(const Score& score, bool normalize = true);
 // sample, so a loop's join is untouched) into it.
 void Normalize(double rmsDb, double peakDb, double squashDb, Stereo* audio);
 
+// Brings an effect's loudest 100 ms to `loudDb` dBFS (RMS), rounding off smoothly whatever
+// would pass `peakDb`: effects of one kind then sound equally loud whatever their peaks.
+void LevelEffect(double loudDb, double peakDb, Stereo* audio);
+
 // Converts to 16-bit PCM, rounding; channels 1 mixes the two sides.
 Pcm ToPcm(const Stereo& audio, int channels);
 
@@ -42,6 +46,7 @@ struct WaveStats {
   double seamJump = 0;       // |last sample - first sample| of each channel, largest
   double typicalStep = 0;    // 99th percentile of |sample-to-sample change|
   int clipped = 0;           // samples at full scale
+  double loudDb = -200;      // RMS of the loudest 100 ms (in 10 ms steps): how loud an effect sounds
 };
 WaveStats Measure(const Pcm& pcm);
 std::string Describe(const WaveStats& s);

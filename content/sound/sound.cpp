@@ -22,6 +22,7 @@ namespace sound {
 namespace {
 
 constexpr int kEffectKbps = 96;
+constexpr double kDoorLevelDb = -16;  // short-term level of both door sounds
 constexpr int kMusicKbps = 112;
 
 bool ReadText(const std::string& path, std::string* out) {
@@ -99,8 +100,9 @@ const std::vector<SoundFile>& SoundFiles() {
       {"material/sound/school_chime.mp3", "school_chime", false, 3.0, 5.0, kEffectKbps, -3},
       {"material/sound/opening.mp3", "opening", true, 60, 90, kMusicKbps, 0},
       {"material/sound/poka.mp3", "poka", false, 0.05, 0.12, kEffectKbps, -6},
-      {"material/sound/Room_door.mp3", "Room_door", false, 0.35, 0.7, kEffectKbps, -4},
-      {"material/sound/Room_door_C.mp3", "Room_door_C", false, 0.35, 0.7, kEffectKbps, -4},
+      // The two doors are heard one after the other: brought to one level.
+      {"material/sound/Room_door.mp3", "Room_door", false, 0.35, 0.7, kEffectKbps, -3, kDoorLevelDb},
+      {"material/sound/Room_door_C.mp3", "Room_door_C", false, 0.35, 0.7, kEffectKbps, -3, kDoorLevelDb},
       {"material/sound/notice.mp3", "notice", false, 0.45, 0.8, kEffectKbps, -5},
       {"material/sound/powerup.mp3", "powerup", false, 0.8, 1.2, kEffectKbps, -5},
       {"material/sound/Clapping.mp3", "Clapping", false, 1.6, 2.4, kEffectKbps, -4},
@@ -142,7 +144,11 @@ bool MakeSound(const SoundFile& file, const std::string& sourceRoot, MadeSound* 
       *error = std::string("no effect ") + file.source;
       return false;
     }
-    Normalize(0.0, file.peakDb, 0.0, &audio);
+    if (file.loudDb < 0) {
+      LevelEffect(file.loudDb, file.peakDb, &audio);
+    } else {
+      Normalize(0.0, file.peakDb, 0.0, &audio);
+    }
     out->pcm = ToPcm(audio, 1);
   }
   if (!EncodeMp3(out->pcm, file.kbps, &out->mp3)) {

@@ -19,6 +19,8 @@ struct SoundFile {
   double minSeconds, maxSeconds;  // playing time
   int kbps;
   double peakDb;       // effects: the peak they are brought to
+  double loudDb = 0;   // effects: when below 0, the short-term level they are brought to instead,
+                       // peakDb then being the ceiling
 };
 
 const std::vector<SoundFile>& SoundFiles();

@@ -54,8 +54,9 @@ enum class Show : std::uint8_t {
   kChoiceMenu,  // the menu in the window: the page's three lines are its rows
 };
 
-// What the story changes. Page actions run on every frame of their page, except those that add
-// a player, which run once per event (on the page's first frame) and only where there is room.
+// What the story changes. Page actions run on every frame of their page, after it is drawn,
+// except those that add a player, which run once per event (before the page's first frame is
+// drawn) and only where there is room, and the shop, which opens once over the drawn page.
 enum class Do : std::uint8_t {
   kNothing,
   kSetFlag,       // storyFlags[a] := b
@@ -67,6 +68,8 @@ enum class Do : std::uint8_t {
   kPushHero,      // the hero to row a of his column, every person kept on its tile
   kEndAdventure,  // the adventure mode ends (its sounds stopped), nothing saved: a game over
   kJoinSquad,     // once: *record joins squad a (kSecondSquad, kThirdSquad) with its picture
+  kFindPlayer,    // the squad (1..3, 0 for none) holding a player named as *record, as the row
+  kOpenShop,      // once: the special-player shop over the drawn page
 };
 struct Action {
   Do what = Do::kNothing;
@@ -85,10 +88,19 @@ constexpr Action EndAdventure() { return {Do::kEndAdventure}; }
 constexpr Action JoinSquad(int squad, const PlayerRecord* record, const char* picture) {
   return {Do::kJoinSquad, squad, 0, 0, record, picture};
 }
-using Actions = std::array<Action, 4>;
+// The last squad (first, second, third) with a player of record->fullName becomes the row the
+// following pages are chosen by (0 when no squad has him).
+constexpr Action FindPlayer(const PlayerRecord* record) { return {Do::kFindPlayer, 0, 0, 0, record}; }
+constexpr Action OpenShop() { return {Do::kOpenShop}; }
+using Actions = std::array<Action, 6>;
 
-// Choice rows a page belongs to: 0 for every row, else bit r for row r of the last choice menu.
+// Choice rows a page belongs to: 0 for every row, else bit r for row r of the last choice menu
+// (or of the last search, FindPlayer).
 constexpr std::uint8_t Rows(int r) { return static_cast<std::uint8_t>(1u << r); }
+
+// Whether a page is for the player who joined on it, or for the one there was no room for. A
+// page's joins run before it is drawn, so its first frame already says which.
+enum class Room : std::uint8_t { kAny, kJoined, kNoRoom };
 
 // One page of a dialogue, as a writer reads it: its number, who speaks, the face, up to three
 // lines at (110,685), (110,705) and (110,725), a text of its own, what else it shows, and what it
@@ -105,6 +117,7 @@ struct Page {
   int markerX = 0, markerY = 0;      // kWorldMap
   Actions actions = {};
   std::uint8_t rows = 0;             // the choice rows this entry is for (Rows); 0 for all
+  Room room = Room::kAny;            // after a join on this page: which outcome it is for
 };
 
 // A dialogue: pages 0, 1, 2 ... each advanced by Z or Enter and followed by the page wait, until
@@ -264,6 +277,11 @@ bool JoinSquad(GameState& gs, int squad, const PlayerRecord& record, const char*
 extern const StoryEvent kAdviceGiver, kRoadChallenger, kSendOff, kNameEntry, kProfessor;
 extern const StoryEvent kRivalOwner, kMessenger, kEasternSearch, kSpecialChoice;
 extern const std::array<Candidate, 3> kCandidates;
+// The events of the second town, its houses and bar, and the western road (town_events.cpp),
+// and the record of the poor family's son as either contract hires him.
+extern const StoryEvent kPoorFamily, kNeighbour, kQuietHouse, kShopKeeperEvent, kThugs, kBarChallenger, kBarRegular;
+extern const StoryEvent kOverheardTalk, kFactionFight;
+extern const PlayerRecord kHiredContract, kHiredDevelopment;
 // The 35 signposts, one event each, in their order of testing (signposts.cpp).
 std::span<const StoryEvent> Signposts();
 

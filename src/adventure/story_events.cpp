@@ -14,13 +14,16 @@ std::span<const StoryEvent* const> TalkEvents() {
   static const std::vector<const StoryEvent*> order = [] {
     std::vector<const StoryEvent*> v = {&kAdviceGiver, &kRoadChallenger, &kSendOff, &kNameEntry, &kProfessor};
     for (const StoryEvent& e : Signposts()) v.push_back(&e);
+    v.insert(v.end(), {&kPoorFamily, &kNeighbour, &kQuietHouse, &kShopKeeperEvent, &kThugs, &kBarChallenger,
+                       &kBarRegular});
     return v;
   }();
   return order;
 }
 
 std::span<const StoryEvent* const> AutomaticEvents() {
-  static const std::vector<const StoryEvent*> order = {&kRivalOwner, &kMessenger, &kEasternSearch, &kSpecialChoice};
+  static const std::vector<const StoryEvent*> order = {&kRivalOwner,    &kOverheardTalk, &kFactionFight,
+                                                       &kMessenger,     &kEasternSearch, &kSpecialChoice};
   return order;
 }
 

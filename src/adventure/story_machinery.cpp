@@ -1,11 +1,13 @@
 // The machinery every story event runs on: the trigger test, the cue, the dialogue loop with its
 // window, tag, face and lines, the page's own shows (name entry, versus, world map, surprise
 // mark, choice menu), the actions, the story match, the cut-in and the special-player choice.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
 #include "adventure/story.h"
 #include "match/match.h"
+#include "team/team.h"
 
 #include "platform/banned.h"
 
@@ -29,12 +31,20 @@ constexpr int kOncePages = 8;
 
 enum class Outcome { kNone, kWon, kLost };
 
-// What one run of an event keeps: the speaker, the last choice menu's row, the pages whose
-// one-time actions have run, how the last story match went, and whether the event must stop.
+// A page whose one-time actions (of one side of its drawing) have run.
+struct OnceDone {
+  const Page* page = nullptr;
+  bool beforeDrawing = false;
+};
+
+// What one run of an event keeps: the speaker, the row pages are chosen by (the last choice
+// menu's, or what the last search found), the pages whose one-time actions have run, whether the
+// last join found room, how the last story match went, and whether the event must stop.
 struct Run {
   const Speaker* speaker = &kNoTag;
   int choiceCursor = 0;
-  std::array<const Page*, kOncePages> onceDone = {};
+  Room joined = Room::kAny;
+  std::array<OnceDone, kOncePages> onceDone = {};
   Outcome outcome = Outcome::kNone;
   bool windowClosed = false;
   bool endAdventure = false;
@@ -124,16 +134,39 @@ void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f)
   }
 }
 
-// A one-time action runs on the first frame its page is shown, once per event.
-bool FirstTime(Run& run, const Page* page) {
-  for (const Page*& done : run.onceDone) {
-    if (done == page) return false;
-    if (done == nullptr) {
-      done = page;
+// A one-time action runs on the first frame its page is shown, once per event (a page's actions
+// before and after its drawing are counted apart).
+bool FirstTime(Run& run, const Page* page, bool beforeDrawing) {
+  for (OnceDone& done : run.onceDone) {
+    if (done.page == page && done.beforeDrawing == beforeDrawing) return false;
+    if (done.page == nullptr) {
+      done = {page, beforeDrawing};
       return true;
     }
   }
   return false;  // more one-time pages than any event has: none runs twice
+}
+
+// 1, 2 or 3: the last squad with a player of this name; 0 when none has him.
+int SquadOf(const GameState& gs, const char* fullName) {
+  const struct {
+    const PlayerRecord* players;
+    std::int32_t count;
+    int capacity;
+  } squads[3] = {{gs.firstSquad, gs.firstSquadCount, kFirstSquadSlots},
+                 {gs.secondSquad, gs.secondSquadCount, kFarmSquadSlots},
+                 {gs.thirdSquad, gs.thirdSquadCount, kFarmSquadSlots}};
+  int found = 0;
+  for (int q = 0; q < 3; ++q) {
+    const int count = std::clamp<int>(squads[q].count, 0, squads[q].capacity);
+    for (int i = 0; i < count; ++i) {
+      if (std::strncmp(squads[q].players[i].fullName, fullName, sizeof squads[q].players[i].fullName) == 0) {
+        found = q + 1;
+        break;
+      }
+    }
+  }
+  return found;
 }
 
 void Perform(GameState& gs, const Action& a, Run& run) {
@@ -164,7 +197,14 @@ void Perform(GameState& gs, const Action& a, Run& run) {
     }
     case Do::kEndAdventure: run.endAdventure = true; break;
     case Do::kJoinSquad:
-      if (a.record != nullptr) JoinSquad(gs, a.a, *a.record, a.picture);
+      if (a.record != nullptr) run.joined = JoinSquad(gs, a.a, *a.record, a.picture) ? Room::kJoined : Room::kNoRoom;
+      break;
+    case Do::kFindPlayer:
+      if (a.record != nullptr) run.choiceCursor = SquadOf(gs, a.record->fullName);
+      break;
+    case Do::kOpenShop:
+      RunSpecialPlayerShop(gs);
+      kit::IgnoreHeldInput();  // the click on "戻る" turns no page
       break;
   }
 }
@@ -173,18 +213,23 @@ void PerformAll(GameState& gs, std::span<const Action> actions, Run& run) {
   for (const Action& a : actions) Perform(gs, a, run);
 }
 
-bool OnceOnly(const Action& a) { return a.what == Do::kJoinSquad; }
+bool OnceOnly(const Action& a) { return a.what == Do::kJoinSquad || a.what == Do::kOpenShop; }
+// Joins run before their page is drawn, so that the page can say whether there was room.
+bool BeforeDrawing(const Action& a) { return a.what == Do::kJoinSquad; }
 
-void RunPageActions(GameState& gs, const Page& page, Run& run) {
+// The page's actions of one side of its drawing: the one-time ones on its first frame only.
+void RunPageActions(GameState& gs, const Page& page, Run& run, bool beforeDrawing) {
   bool once = false;
-  for (const Action& a : page.actions) once = once || OnceOnly(a);
-  const bool first = once && FirstTime(run, &page);
+  for (const Action& a : page.actions) once = once || (OnceOnly(a) && BeforeDrawing(a) == beforeDrawing);
+  const bool first = once && FirstTime(run, &page, beforeDrawing);
   for (const Action& a : page.actions) {
+    if (BeforeDrawing(a) != beforeDrawing) continue;
     if (!OnceOnly(a) || first) Perform(gs, a, run);
   }
 }
 
 bool ForRow(const Page& page, const Run& run) { return page.rows == 0 || (page.rows & Rows(run.choiceCursor)) != 0; }
+bool ForRoom(const Page& page, const Run& run) { return page.room == Room::kAny || page.room == run.joined; }
 
 void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
   DrawFace(gs, page.face);
@@ -231,16 +276,19 @@ void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) 
     DrawMapUnder(gs, scrollX, scrollY);
     kit::GetKeys(f.key);
     for (const Page& p : d.pages) {
-      if (p.page == pageIndex && ForRow(p, run) && p.speaker != nullptr) run.speaker = p.speaker;
+      if (p.page == pageIndex && ForRow(p, run)) RunPageActions(gs, p, run, true);
+    }
+    for (const Page& p : d.pages) {
+      if (p.page == pageIndex && ForRow(p, run) && ForRoom(p, run) && p.speaker != nullptr) run.speaker = p.speaker;
     }
     if (!run.speaker->hidesWindow) {
       DrawWindow();
       DrawTag(gs, *run.speaker);
     }
     for (const Page& p : d.pages) {
-      if (p.page != pageIndex || !ForRow(p, run)) continue;
+      if (p.page != pageIndex || !ForRow(p, run) || !ForRoom(p, run)) continue;
       DrawPageContent(gs, p, run, f);
-      RunPageActions(gs, p, run);
+      RunPageActions(gs, p, run, false);
     }
     if (pageIndex >= d.closing) {
       PerformAll(gs, d.onClose, run);
@@ -259,6 +307,7 @@ void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) 
 Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
   if (!LoadOpponentTeam(gs, m.opponent)) return Outcome::kNone;
   ApplyMusic(gs, m.afterLoad);
+  kit::IgnoreHeldInput();  // the key that turned the last page does not pass the comparison's first
   ShowMatchup(gs);
   kit::IgnoreHeldInput();
   ApplyMusic(gs, m.beforeMatch);

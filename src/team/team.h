@@ -1,5 +1,6 @@
 // Team management: the hub with its calendar and day advance, the save of the team files, daily
-// practice and growth, and the coaches and status views.
+// practice and growth, the squad screens, line-ups and trade, the coaches and status views, and
+// the special-player shop.
 #pragma once
 
 #include <array>
@@ -214,3 +215,13 @@ bool TradeKeepsFirstSquad(const GameState& g, const TradeChoice& c);
 // newcomer into the first squad with room. False, with nothing changed, when no squad could
 // take him or the first squad would be left short.
 bool ApplyTrade(GameState& g, const TradeChoice& c, const PlayerRecord& newcomer);
+
+// ------------------------------------------------------------------ the special-player shop
+
+// The shop keeper's services for the special players, drawn as a panel over the frame the
+// screen last showed (nothing is cleared): "特別選手強化" (one ability chosen at random + 50) for
+// 10000万円 and "特別選手コンバート" (a random natural position) for 1000万円. Only records that
+// carry the special mark are offered and changed, wherever they stand in the first squad. A held
+// click on "決定" buys on every frame, spaced by the purchase's wait. Returns on "戻る" or when the
+// window is closed; money and players change in memory only.
+void RunSpecialPlayerShop(GameState& g);

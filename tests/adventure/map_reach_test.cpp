@@ -91,7 +91,7 @@ const std::vector<Figure>& Figures() {
       {6, {6, 4}, {0, 1, 2, 3}, true},    // the residents
       {7, {6, 4}, {0, 1, 2, 3}, true},
       {8, {6, 4}, {0, 1, 2, 3}, true},
-      {5, {26, 6}, {0}, true},            // the shop's counter, the keeper behind it
+      {5, {26, 6}, {0}, true},            // under the keeper's legs at the end of his counter
       {5, {12, 21}, {1, 0}, false},       // the thugs' group: open once they are beaten
       {9, {13, 16}, {0, 1, 2, 3}, true},  // the bar challenger
       {9, {22, 34}, {0, 1, 2, 3}, true},  // the regular
@@ -414,6 +414,39 @@ TEST_F(ShippedMaps, LandingsPeopleSignsAndBorders) {
     // Below the maps that lead off their last row, the row after the way out is closed.
     if (map == 2 || map == 3 || (map >= 41 && map != 43)) {
       for (int x = 0; x < info->width; ++x) EXPECT_FALSE(Open({x, 26})) << "map " << map << " row 26";
+    }
+  }
+}
+
+// No invisible walls where the hero walks: a blocked cell beside a cell he can reach never
+// looks like ground he walks on (some walkable cell of the map has its tile), unless a person
+// stands there (a figure drawn against its frame's left edge covers its cell and the one below;
+// the cell right of it shows mostly ground).
+TEST_F(ShippedMaps, BlockedCellsBesideThePathLookBlocked) {
+  for (int map : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 28}) {
+    for (const std::map<int, int>& flags : {std::map<int, int>{}, std::map<int, int>{{2, 1}}}) {
+      Load(map, flags);
+      std::set<int> groundTiles;
+      for (int y = 0; y < info->height; ++y)
+        for (int x = 0; x < info->width; ++x)
+          if (Open({x, y})) groundTiles.insert(gs->tileLayer[y][x]);
+      std::set<Cell> people;
+      for (const MapNpc& npc : MapNpcs()) {
+        if (map < npc.firstMap || map > npc.lastMap || npc.x < 0 || !NpcShownNow(*gs, npc)) continue;
+        for (int dy = 0; dy < 2; ++dy) people.insert({npc.x, npc.y + dy});
+      }
+      std::set<Cell> reached;
+      for (Cell start : Landings(map))
+        if (Open(start)) {
+          std::set<Cell> r = Reach(start, map);
+          reached.insert(r.begin(), r.end());
+        }
+      for (Cell c : reached)
+        for (Cell n : {Cell{c.x + 1, c.y}, Cell{c.x - 1, c.y}, Cell{c.x, c.y + 1}, Cell{c.x, c.y - 1}}) {
+          if (!InMap(n) || Open(n) || people.count(n)) continue;
+          EXPECT_FALSE(groundTiles.count(gs->tileLayer[n.y][n.x]))
+              << "map " << map << ": " << Str(n) << " blocks but is drawn as ground (beside " << Str(c) << ")";
+        }
     }
   }
 }

@@ -14,18 +14,22 @@ namespace {
 using namespace story;
 
 // The talk events, then the automatic ones, as the frame tests them; the signposts after the
-// professor.
+// professor, the second town's talks after them.
 TEST(StoryTables, TheOrderOfTesting) {
   std::vector<std::string> talk;
   for (const StoryEvent* e : TalkEvents()) talk.push_back(e->name);
-  ASSERT_EQ(talk.size(), 5u + 35u);
+  ASSERT_EQ(talk.size(), 5u + 35u + 7u);
   EXPECT_EQ(std::vector<std::string>(talk.begin(), talk.begin() + 5),
             (std::vector<std::string>{"the advice giver", "the road challenger", "the mother's send-off", "the name entry",
                                       "the professor"}));
-  for (std::size_t i = 5; i < talk.size(); ++i) EXPECT_EQ(talk[i], Signposts()[i - 5].name);
+  for (std::size_t i = 5; i < 40; ++i) EXPECT_EQ(talk[i], Signposts()[i - 5].name);
+  EXPECT_EQ(std::vector<std::string>(talk.begin() + 40, talk.end()),
+            (std::vector<std::string>{"the poor family", "the neighbour", "the quiet house", "the shop keeper",
+                                      "the thugs", "the bar challenger", "the bar regular"}));
   std::vector<std::string> automatic;
   for (const StoryEvent* e : AutomaticEvents()) automatic.push_back(e->name);
-  EXPECT_EQ(automatic, (std::vector<std::string>{"the rival owner", "the messenger", "the eastern search",
+  EXPECT_EQ(automatic, (std::vector<std::string>{"the rival owner", "the overheard talk", "the faction fight",
+                                                 "the messenger", "the eastern search",
                                                  "the special-player choice"}));
   for (const StoryEvent* e : TalkEvents()) EXPECT_EQ(e->trigger.kind, Kind::kTalk) << e->name;
   for (const StoryEvent* e : AutomaticEvents()) EXPECT_EQ(e->trigger.kind, Kind::kAuto) << e->name;
@@ -46,12 +50,25 @@ int Cells(const char* line) {
   return cells;
 }
 
+// The closing page is drawn but never shown, unless it opens a screen over itself (the shop
+// keeper's one pass: his line stays visible around the shop).
+bool OpensOverItself(const Page& p) {
+  for (const Action& a : p.actions) {
+    if (a.what == Do::kOpenShop) return true;
+  }
+  return false;
+}
+
 void CheckDialogue(const Dialogue& d, const std::string& where) {
-  EXPECT_GT(d.closing, 0) << where;
+  EXPECT_GE(d.closing, 0) << where;
   for (const Page& p : d.pages) {
     const std::string at = where + " page " + std::to_string(p.page);
     EXPECT_GE(p.page, 0) << at;
-    EXPECT_LT(p.page, d.closing) << at << ": past the closing page, never shown";
+    if (OpensOverItself(p)) {
+      EXPECT_LE(p.page, d.closing) << at << ": past the closing page, never shown";
+    } else {
+      EXPECT_LT(p.page, d.closing) << at << ": past the closing page, never shown";
+    }
     for (const char* line : p.lines) {
       if (line != nullptr) {
         EXPECT_LE(Cells(line), 60) << at << ": " << line;

@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "art/art.h"
 #include "art/palette.h"
+#include "art/text_spots.h"
+#include "generator.h"
+#include "platform/codecs/image.h"
 #include "platform/kit.h"
 #include "support/test_support.h"
 
@@ -126,23 +130,16 @@ TEST(Determinism, TheSameSourcesPaintTheSamePixels) {
   }
 }
 
-TEST(Tones, TheMatchFieldSuitsWhatTheGameDrawsOverIt) {
+TEST(Tones, TheMatchFieldShowsItsCountDotsAndStrikeZone) {
   Pic g = content::art::GroundBack();
-  // Scoreboard panel: light under the black inning text and the violet runs.
-  EXPECT_GE(MinContrast(g, 800, 25, 856, 45, 0), 7.0);
-  EXPECT_GE(MinContrast(g, 800, 50, 856, 70, 0x1E90FF), 2.5);
   // Ball dots (lavender) and outs (black) on the light panel; strike dots (yellow) on the inset.
   EXPECT_GE(MinContrast(g, 895, 15, 946, 26, 0x2E8B57), 2.0);
   EXPECT_GE(MinContrast(g, 895, 75, 926, 86, 0xFF0000), 7.0);
   EXPECT_GE(MinContrast(g, 895, 45, 926, 56, 0xFFFF00), 7.0);
-  // The ground behind the strike zone is dark enough for its yellow outline.
-  EXPECT_GE(MinContrast(g, 466, 522, 549, 619, 0xFFFF00), 3.0);
-  // Upper left, under the banners: mid-tone, where both the black and the yellow banners read.
-  EXPECT_GE(MinContrast(g, 200, 50, 500, 80, 0xFF0000), 4.0);
-  EXPECT_GE(MinContrast(g, 200, 50, 500, 80, 0xFFD700), 1.8);
-  // The batter's line at the bottom left.
-  EXPECT_GE(MinContrast(g, 0, 700, 420, 720, 0), 4.0);
-  EXPECT_GE(MinContrast(g, 40, 700, 120, 720, 0xFFFF00), 1.8);
+  // The ground behind the strike zone, catcher and umpire included, is dark enough for its
+  // yellow outline and the white ball.
+  EXPECT_GE(MinContrast(g, 464, 520, 551, 621, 0xFFFF00), 3.0);
+  EXPECT_GE(MinContrast(g, 464, 520, 551, 621, 0xFFFF), 3.0);
 }
 
 TEST(Tones, TheTitleKeepsItsMenuAreaCalm) {
@@ -156,48 +153,107 @@ TEST(Tones, TheTitleKeepsItsMenuAreaCalm) {
   EXPECT_LT(worst, 0.15);
 }
 
-TEST(Tones, TextAreasOfTheTeamScreensHaveTheirTones) {
-  Pic hub = content::art::TeamBack();
-  // Roster column: black, blue and yellow names all read on its mid tone.
-  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0), 4.0);
-  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0xFFFF00), 2.5);
-  EXPECT_GE(MinContrast(hub, 800, 15, 940, 760, 0x0000FF), 1.8);
-  // Detail panel and statistics: black text, the position line in yellow.
-  EXPECT_GE(MinContrast(hub, 5, 150, 300, 580, 0), 4.0);
-  EXPECT_GE(MinContrast(hub, 300, 300, 560, 580, 0), 4.0);
-  EXPECT_GE(MinContrast(hub, 5, 480, 120, 496, 0xFFFF00), 2.5);
-  // Pitch-drill menu rows in pale green, the hand label in pale green.
-  EXPECT_GE(MinContrast(hub, 317, 55, 462, 235, 0xA495ED), 2.5);
-  EXPECT_GE(MinContrast(hub, 110, 50, 126, 66, 0xBC8F8F), 2.5);
-  // Today's games in black 12-px text on the hub.
-  EXPECT_GE(MinContrast(hub, 120, 20, 300, 92, 0), 4.5);
-  // Date (blue) on its nameplate.
-  EXPECT_GE(MinContrast(hub, 5, 1, 117, 17, 0xDC143C), 3.0);
-
-  Pic card = content::art::CardBack();
-  auto [lo, hi] = LumRange(card, 30, 30, 800, 420);
-  EXPECT_GE(lo, 0.15);
-  EXPECT_LE(hi, 0.35);
-
-  Pic coaches = content::art::PramBack();
-  EXPECT_GE(MinContrast(coaches, 0, 40, 700, 290, 0), 10.0);
+TEST(Tones, TheResultPageKeepsTheButtonsColumnPlain) {
+  auto [lo, hi] = LumRange(content::art::ResultBack(), 890, 530, 1010, 710);
+  EXPECT_LT(hi - lo, 0.2);
 }
 
-TEST(Tones, ResultPagesAreLightUnderEveryNumber) {
-  Pic result = content::art::ResultBack();
-  for (int i = 1; i <= 9; ++i) {
-    int x = 376 + 38 * (i - 1);
-    EXPECT_GE(MinContrast(result, x, 155, x + 24, 171, 0), 8.0) << "inning " << i;
-    EXPECT_GE(MinContrast(result, x, 181, x + 24, 197, 0), 8.0) << "inning " << i;
-  }
-  EXPECT_GE(MinContrast(result, 718, 155, 750, 197, 0), 8.0);
-  EXPECT_GE(MinContrast(result, 197, 155, 360, 197, 0), 8.0);
-  auto [lo, hi] = LumRange(result, 890, 530, 1010, 710);
-  EXPECT_LT(hi - lo, 0.2) << "the buttons' column stays plain";
+// A picture as the screen shows it: painted, encoded like the shipped file, decoded, in 565.
+kit::Image Shown(const content::art::ArtJob& job) {
+  std::vector<std::uint8_t> bytes;
+  EXPECT_TRUE(content::EncodePicture(job.path, job.paint().ToImage(job.transparent || job.noNearBlack), false, &bytes));
+  kit::Image img;
+  EXPECT_TRUE(kit::DecodeImage(bytes.data(), bytes.size(), &img)) << job.path;
+  for (std::size_t i = 0; i < img.rgba.size(); i += 4)
+    kit::From565(kit::To565(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2]), &img.rgba[i], &img.rgba[i + 1], &img.rgba[i + 2]);
+  return img;
+}
 
-  Pic detail = content::art::DetailBack();
-  EXPECT_GE(MinContrast(detail, 45, 60, 990, 240, 0), 10.0);
-  EXPECT_GE(MinContrast(detail, 70, 423, 420, 720, 0), 10.0);
+const content::art::ArtJob* JobOf(const std::string& pathPart) {
+  static const std::vector<content::art::ArtJob> jobs = content::art::ArtJobs();
+  for (const content::art::ArtJob& j : jobs)
+    if (j.path.find(pathPart) != std::string::npos) return &j;
+  return nullptr;
+}
+
+TEST(TextSpots, NeedsFollowTheTextsThatMeetAtEachPixel) {
+  using content::art::TextSpot;
+  // A 40 x 16 fixture: white to x 10, mid grey to x 18, black on the right.
+  kit::Image img{40, 16, {}};
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 40; ++x) {
+      std::uint8_t v = x < 10 ? 255 : x < 18 ? 84 : 0;
+      img.rgba.insert(img.rgba.end(), {v, v, v, 255});
+    }
+  auto spot = [](int x, int colour, int width) {
+    TextSpot s;
+    s.x = x;
+    s.sample = std::string(static_cast<std::size_t>(width / 8), '8');  // 8 px a character at 16 px
+    s.colours = {colour};
+    return s;
+  };
+  auto measure = [&](std::vector<const TextSpot*> spots) { return content::art::MeasureTextSpots(spots, img); };
+  // Black alone on white passes; black running onto the grey strip does not.
+  TextSpot black = spot(0, 0, 8), longBlack = spot(0, 0, 16);
+  EXPECT_GE(measure({&black})[0].Margin(), 1.0);
+  EXPECT_LT(measure({&longBlack})[0].Margin(), 1.0);
+  // Light blue and black over the grey strip: no tone gives both 4.5:1, the grey comes within
+  // 10 % of the best compromise (2.8:1), so both pass there; light blue alone does not.
+  EXPECT_NEAR(content::art::BestCompromise({{0xDC553C, 4.5}, {0, 4.5}}) * 4.5, 2.82, 0.02);
+  TextSpot blue = spot(10, 0xDC553C, 8), blackOnGrey = spot(10, 0, 8);
+  for (const auto& r : measure({&blue, &blackOnGrey})) EXPECT_GE(r.Margin(), 1.0) << r.colour;
+  EXPECT_LT(measure({&blue})[0].Margin(), 1.0);
+  // Yielding to the black text, light blue is measured only past that text's span: over the
+  // black right half it reads, wherever it began.
+  TextSpot yielding = spot(10, 0xDC553C, 24);
+  yielding.yields = true;
+  auto readings = measure({&yielding, &blackOnGrey});
+  ASSERT_EQ(readings.size(), 2u);
+  EXPECT_GE(readings[0].x, 18);
+  EXPECT_GE(readings[0].Margin(), 1.0);
+}
+
+TEST(TextSpots, EveryTextTheScreensWriteReadsOverItsPicture) {
+  std::vector<std::string> pictures;
+  for (const content::art::TextSpot& s : content::art::TextSpots())
+    if (std::find(pictures.begin(), pictures.end(), s.picture) == pictures.end()) pictures.push_back(s.picture);
+  ASSERT_GE(pictures.size(), 10u);
+  for (const std::string& picture : pictures) {
+    const content::art::ArtJob* job = JobOf(picture);
+    ASSERT_NE(job, nullptr) << picture;
+    std::vector<content::art::SpotReading> readings = content::art::MeasureTextSpots(picture, Shown(*job));
+    ASSERT_FALSE(readings.empty()) << picture;
+    const content::art::SpotReading* worst = &readings[0];
+    for (const content::art::SpotReading& r : readings) {
+      EXPECT_GE(r.Margin(), 1.0) << picture << ": " << r.spot->screen << " text at (" << r.spot->x << ", " << r.spot->y
+                                 << ") in 0x" << std::hex << r.colour << std::dec << " reaches " << r.contrast << ":1 at ("
+                                 << r.x << ", " << r.y << "), needs " << r.needed;
+      if (r.Margin() < worst->Margin()) worst = &r;
+    }
+    std::printf("%s: weakest %.2f:1 (needs %.2f), %s, colour 0x%X at (%d, %d)\n", picture.c_str(), worst->contrast,
+                worst->needed, worst->spot->screen.c_str(), worst->colour, worst->x, worst->y);
+  }
+}
+
+TEST(TextSpots, TheCardsToneIsTheBestForItsValueColours) {
+  const std::vector<int> bands = {0,        0x696969, 0xB0E0E6, 0x1E90FF, 0x191970, 0xFFF8DC, 0xFFDEAD,
+                                  0xBDB76B, 0xFA8072, 0xFF0000, 0x800000, 0xADFF2F, 0x00FF00, 0x006400};
+  std::vector<std::pair<int, double>> needs;
+  for (int b : bands) needs.push_back({b, 1.0});
+  const double best = content::art::BestCompromise(needs);
+  const content::art::ArtJob* card = JobOf(testing_support::U8(u8"スタメンいじり"));
+  ASSERT_NE(card, nullptr);
+  kit::Image shown = Shown(*card);
+  // Under the first summary value, pixel by pixel: within 3 % of the best any tone gives.
+  double weakest = 100;
+  for (int y = 70; y < 90; ++y)
+    for (int x = 200; x < 250; ++x) {
+      const std::uint8_t* p = &shown.rgba[(static_cast<std::size_t>(y) * shown.width + x) * 4];
+      for (int b : bands)
+        weakest = std::min(weakest, content::art::Contrast(content::art::C(p[0], p[1], p[2]), content::art::ScreenColour(b)));
+    }
+  EXPECT_GE(weakest, 0.97 * best);
+  std::printf("ability card: weakest value colour %.2f:1 (the best any tone gives: %.2f:1)\n", weakest, best);
 }
 
 TEST(Tones, TheTacticsMenuIsLightAlongEveryRowBorder) {
@@ -267,6 +323,32 @@ TEST(Pictures, PlayerFacesDifferFromOneAnother) {
     EXPECT_EQ(faces[i].height, 100);
     for (std::size_t j = i + 1; j < faces.size(); ++j) EXPECT_NE(faces[i].rgba, faces[j].rgba) << i << " " << j;
   }
+}
+
+TEST(Pictures, TwentyFacesOfOneSquadShowTwentyPeople) {
+  // The hero's team as its squad list shows it: one cap, one uniform, twenty picture codes.
+  std::vector<content::FaceRequest> team;
+  for (const content::FaceRequest& r : content::RosterFaces())
+    if (r.pictureCode.rfind("h0", 0) == 0 && team.size() < 20) team.push_back(r);
+  ASSERT_EQ(team.size(), 20u);
+  std::vector<Pic> faces;
+  for (const content::FaceRequest& r : team) {
+    content::art::PlayerLook look{content::art::Hex(r.capRgb), content::art::Hex(r.uniformRgb), r.seed};
+    look.age = r.age;
+    faces.push_back(content::art::PlayerFace(look));
+  }
+  // Any two differ over a good part of the head (hair, ears, brows, shape, skin), not only in
+  // the eyes and mouth of one template.
+  double least = 1;
+  for (std::size_t i = 0; i < faces.size(); ++i)
+    for (std::size_t j = i + 1; j < faces.size(); ++j) {
+      int differ = 0, total = 0;
+      for (int y = 30; y < 80; ++y)
+        for (int x = 22; x < 78; ++x, ++total) differ += faces[i].Get(x, y) == faces[j].Get(x, y) ? 0 : 1;
+      least = std::min(least, static_cast<double>(differ) / total);
+    }
+  std::printf("least difference between two faces of the squad: %.0f %%\n", 100 * least);
+  EXPECT_GE(least, 0.12);  // one template varied in skin, eyes and mouth alone gives about 7 %
 }
 
 TEST(SmallFiles, TheDefaultAdventureSaveStartsANewGameAtHome) {

@@ -343,6 +343,39 @@ TEST(SoundFiles, EveryShippedSoundPlaysItsStatedLengthAndLoopsExactly) {
   }
 }
 
+TEST(SoundFiles, EffectsRiseFromSilenceAndTheDoorsSoundEquallyLoud) {
+  double openDb = 0, closeDb = 0;
+  for (const SoundFile& f : SoundFiles()) {
+    if (f.music) continue;
+    SCOPED_TRACE(f.source);
+    MadeSound made;
+    std::string error;
+    ASSERT_TRUE(MakeSound(f, HAKKYU_CONTENT_DIR, &made, &error)) << error;
+    const std::vector<std::int16_t>& x = made.pcm.samples;
+    ASSERT_GT(x.size(), 200u);
+    // A 2-3 ms rise: the first sample is silence and the first half millisecond stays far
+    // below the peak, so no effect starts with a click.
+    EXPECT_EQ(x[0], 0);
+    int early = 0, peak = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      if (i < static_cast<std::size_t>(kRate / 2000)) early = std::max(early, std::abs(x[i]));
+      peak = std::max(peak, std::abs(x[i]));
+    }
+    EXPECT_LT(early, peak / 10);
+    // The shipped file keeps it: its first decoded sample is near silence too.
+    Pcm shipped;
+    ASSERT_TRUE(DecodeMp3(ReadBytes(testing_support::ShippedData() + "/" + f.path), &shipped));
+    ASSERT_FALSE(shipped.samples.empty());
+    EXPECT_LT(std::abs(shipped.samples[0]), 655);  // 2 % of full scale: the codec smears a little
+    WaveStats s = Measure(made.pcm);
+    if (std::string(f.source) == "Room_door") openDb = s.loudDb;
+    if (std::string(f.source) == "Room_door_C") closeDb = s.loudDb;
+  }
+  // Opening and closing are heard one after the other at a doorway: one level.
+  EXPECT_NEAR(openDb, closeDb, 1.0);
+  EXPECT_GT(openDb, -20.0);
+}
+
 TEST(SoundFiles, MakingASoundTwiceGivesTheSameBytes) {
   for (const char* source : {"click", "Cutter", "Tarvin1"}) {
     const SoundFile* file = nullptr;
