@@ -326,6 +326,7 @@ Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
 void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
   kit::StopSound(gs.sounds[kBgmOutdoor]);
   kit::PlaySound(gs.sounds[c.music], kit::Play::Once);
+  kit::IgnoreHeldInput();  // the key still down from the last page does not end it unseen
   for (;;) {
     if (!ShowAndPump()) {
       run.windowClosed = true;

@@ -398,6 +398,24 @@ TEST_F(Thugs, LeftEarlyChangesNothing) {
   EXPECT_EQ(Looping(), std::set<std::string>{kOutdoor});
 }
 
+// The key that turned the last page, held on, neither ends the cut-in before it is seen nor
+// turns the pages after it; a new press ends it.
+TEST_F(Thugs, AKeyHeldFromTheLastPageDoesNotEndTheCutIn) {
+  Before();
+  KeysUp().Until("the first page", screens::Window);
+  for (int i = 0; i < 7; ++i) player->Tap(key::kZ).Idle(1);
+  player->Press(key::kZ).Idle(12);
+  Grab("held");
+  player->Release(key::kZ).Idle(1).Tap(key::kEnter).Until("the second dialogue", screens::Window);
+  Grab("second");
+  player->Close();
+  RunWhole(story::kThugs);
+  EXPECT_EQ(Count(Grabbed("held"), 5, 663, 1019, 763, kWindow), 0) << "the cut-in still on screen";
+  EXPECT_TRUE(story_test::SameIn(Grabbed("held"), story_test::OnWindow([this] { kit::DrawPicture(0, 0, gs->imgThugsCutin, false); }), 0, 0,
+                     1024, 660));
+  EXPECT_TRUE(Shows(Grabbed("second"), 110, 685, "な、なんだこの女……強すぎる……！"));
+}
+
 // ------------------------------------------------------------------ the bar
 
 class Bar : public TownEvents {

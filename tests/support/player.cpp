@@ -114,6 +114,26 @@ Player& Player::TapUntil(int key, const std::string& what, Look look, int limit)
   });
 }
 
+Player& Player::RepeatUntil(const std::string& what, std::vector<Input> pattern, Look look, int limit) {
+  int seen = 0;
+  return Add(what, [this, what, pattern, look, limit, seen](kit::InputState& in) mutable {
+    if (look(*this)) {
+      in.buttons = 0;
+      return Result::kDone;
+    }
+    if (seen >= limit) {
+      ADD_FAILURE() << "repeating never led to " << what << " (the screen it showed: player_stuck.png)";
+      kit::headless::DumpCanvas(FramesFolder() + "/player_stuck.png");
+      backend_.SetFrameLimit(backend_.Frame() + 1);
+      next_ = steps_.size() - 1;
+      return Result::kDone;
+    }
+    if (!pattern.empty()) pattern[static_cast<std::size_t>(seen) % pattern.size()](in);
+    ++seen;
+    return Result::kWait;
+  });
+}
+
 Player& Player::Call(std::function<void(Player&)> f) {
   return Add("call", [this, f](kit::InputState&) {
     f(*this);

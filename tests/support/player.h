@@ -39,6 +39,10 @@ class Player {
   Player& Until(const std::string& what, Look look, int limit = 4000);
   // Taps the key every other pump until `look` holds.
   Player& TapUntil(int key, const std::string& what, Look look, int limit = 4000);
+  // Plays `pattern` (one input change a pump, over and over) until `look` holds, then lets go of
+  // the mouse buttons: for a screen whose state at a pump the test cannot know.
+  using Input = std::function<void(kit::InputState&)>;
+  Player& RepeatUntil(const std::string& what, std::vector<Input> pattern, Look look, int limit = 4000);
   // Runs a test's own code at that point (to keep a frame, to note the frame number).
   Player& Call(std::function<void(Player&)> f);
   // Notes the frame number under a name.
