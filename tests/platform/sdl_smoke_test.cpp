@@ -457,19 +457,19 @@ Window FindWindowNamed(Display* display, Window root, const std::string& title) 
 }
 
 // Presses and lets go of Enter on the message box with this title, as a player would, again
-// every 100 ms until the box has gone: a box still mapping when a press arrives drops it, and on a
-// loaded machine that can take any time. False when no such box shows up.
+// every 100 ms until the box has returned (`returned`): a box still mapping when a press arrives
+// drops it, and on a loaded machine that can take any time; a box can also be missed for a moment
+// while it is mapped, so not finding it proves nothing. True when the box was seen.
 int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // the box may go between find and send
 
-bool PressEnterOnBox(const std::string& title) {
+bool PressEnterOnBox(const std::string& title, const std::atomic<bool>& returned) {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
   XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
   bool seen = false;
-  for (int i = 0; i < 6000; ++i) {  // a minute at most
+  while (!returned) {
     Window box = FindWindowNamed(display, DefaultRootWindow(display), title);
     if (!box) {
-      if (seen) break;  // dismissed
       SDL_Delay(10);
       continue;
     }
@@ -501,8 +501,10 @@ TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
   ASSERT_TRUE(backend->Pump(input));
   input.keys[kit::key::kEnter] = 1;  // the Enter that opened the box
   bool pressed = false;
-  std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました")); });
+  std::atomic<bool> returned{false};
+  std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました"), returned); });
   backend->MessageBox(U8(u8"セーブ完了"), U8(u8"セーブ完了しました"));
+  returned = true;
   player.join();
   // scripts/setup installs the X core fonts the box needs: a box that never showed is a failure.
   ASSERT_TRUE(pressed) << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
