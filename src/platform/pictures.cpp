@@ -23,16 +23,25 @@ namespace {
 
 struct Picture {
   int width = 0, height = 0;
-  std::vector<std::uint16_t> pixels;
+  std::unique_ptr<std::uint16_t[]> pixels;  // width * height, row-major
   bool anyTransparent = false;  // some pixel is 0
+
+  std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
+  // Room for the pixels, left unset: every one is written before the picture is used.
+  void Allocate(int w, int h) {
+    width = w;
+    height = h;
+    pixels.reset(new std::uint16_t[Count()]);
+  }
 };
 
 std::vector<Picture> gPictures;            // handle h is gPictures[h - 1]
 std::map<std::string, int> gPictureByPath;  // normalized path -> handle
 std::map<std::tuple<std::string, int, int, int, int, int>, std::vector<int>> gTilesByKey;
 
+bool AnyZero(const std::uint16_t* p, std::size_t n) { return std::find(p, p + n, 0) != p + n; }
+
 int AddPicture(Picture p) {
-  p.anyTransparent = std::find(p.pixels.begin(), p.pixels.end(), 0) != p.pixels.end();
   gPictures.push_back(std::move(p));
   return static_cast<int>(gPictures.size());
 }
@@ -42,20 +51,43 @@ const Picture* Find(int handle) {
   return &gPictures[handle - 1];
 }
 
+// Decodes straight into a picture's 565 pixels, a row at a time: a pixel with alpha under 128
+// is 0, the transparent key; any other keeps its colour's high bits.
+class PictureSink final : public ImageSink {
+ public:
+  explicit PictureSink(Picture* out) : out_(out) {}
+
+  bool Start(int width, int height) override {
+    out_->Allocate(width, height);
+    out_->anyTransparent = false;
+    return true;
+  }
+
+  void Row(int y, const std::uint8_t* s, int channels) override {
+    const int width = out_->width;
+    std::uint16_t* d = out_->pixels.get() + static_cast<std::size_t>(y) * width;
+    if (channels == 4) {
+      for (int x = 0; x < width; ++x, s += 4) d[x] = s[3] < 128 ? 0 : To565(s[0], s[1], s[2]);
+    } else if (channels == 3) {
+      for (int x = 0; x < width; ++x, s += 3) d[x] = To565(s[0], s[1], s[2]);
+    } else {
+      for (int x = 0; x < width; ++x, ++s) d[x] = To565(*s, *s, *s);
+    }
+    if (!out_->anyTransparent) out_->anyTransparent = AnyZero(d, static_cast<std::size_t>(width));
+  }
+
+ private:
+  Picture* out_;
+};
+
 // Decodes the file at a normalized path into 565 pixels. Safe on any thread: it touches no table.
 bool DecodeFile(const std::string& relative, Picture* out) {
   std::vector<std::uint8_t> bytes;
   if (!ReadStoreFile(relative, &bytes)) return false;
-  Image img;
-  if (!DecodeImage(bytes.data(), bytes.size(), &img)) return false;
-  out->width = img.width;
-  out->height = img.height;
-  out->pixels.resize(static_cast<std::size_t>(img.width) * img.height);
-  const std::uint8_t* s = img.rgba.data();
-  for (std::size_t i = 0; i < out->pixels.size(); ++i, s += 4) {
-    out->pixels[i] = s[3] < 128 ? 0 : To565(s[0], s[1], s[2]);
-  }
-  return true;
+  PictureSink sink(out);
+  if (DecodeImageTo(bytes.data(), bytes.size(), &sink)) return true;
+  *out = Picture{};
+  return false;
 }
 
 // A picture asked for ahead: decoded by whichever comes first, a worker or the game thread.
@@ -165,9 +197,9 @@ bool LoadPixels(const std::string& relative, Picture* out) {
 
 int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
   Picture p;
-  p.width = width;
-  p.height = height;
-  p.pixels.assign(pixels, pixels + static_cast<std::size_t>(width) * height);
+  p.Allocate(width, height);
+  std::copy(pixels, pixels + p.Count(), p.pixels.get());
+  p.anyTransparent = AnyZero(p.pixels.get(), p.Count());
   return AddPicture(std::move(p));
 }
 
@@ -256,19 +288,19 @@ int CutTiles(const char* path, int count, int cols, int rows, int w, int h, int*
     handles.reserve(n);
     for (int i = 0; i < n; ++i) {
       int tx = (i % cols) * w, ty = (i / cols) * h;
+      // The part of the tile past the sheet's edge is 0 (transparent).
       Picture tile;
-      tile.width = w;
-      tile.height = h;
-      tile.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+      tile.Allocate(w, h);
+      const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
       for (int y = 0; y < h; ++y) {
-        int sy = ty + y;
-        if (sy >= sheet.height) break;
-        for (int x = 0; x < w; ++x) {
-          int sx = tx + x;
-          if (sx >= sheet.width) break;
-          tile.pixels[static_cast<std::size_t>(y) * w + x] = sheet.pixels[static_cast<std::size_t>(sy) * sheet.width + sx];
+        std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
+        if (y < ch) {
+          const std::uint16_t* src = sheet.pixels.get() + static_cast<std::size_t>(ty + y) * sheet.width + tx;
+          std::copy(src, src + cw, d);
         }
+        std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
       }
+      tile.anyTransparent = AnyZero(tile.pixels.get(), tile.Count());
       handles.push_back(AddPicture(std::move(tile)));
     }
     it = gTilesByKey.emplace(key, std::move(handles)).first;
@@ -308,7 +340,7 @@ void DrawPicture(int x, int y, int handle, bool transparent) {
   int n = x1 - x0;
   bool keyed = transparent && p->anyTransparent;
   for (int py = y0; py < y1; ++py) {
-    const std::uint16_t* src = p->pixels.data() + static_cast<std::size_t>(py - y) * p->width + (x0 - x);
+    const std::uint16_t* src = p->pixels.get() + static_cast<std::size_t>(py - y) * p->width + (x0 - x);
     std::uint16_t* dst = gCanvas + py * kW + x0;
     if (gBlend.on) {
       for (int i = 0; i < n; ++i) {

@@ -626,6 +626,36 @@ TEST_F(KitPictures, LoadsEveryFormatOncePerPathAndRefusesMissingOrBrokenFiles) {
   }
 }
 
+// The kit decodes straight into 565 pixels: every variant of every format must come out as its
+// RGBA decode would (alpha under 128 as 0, the rest the colour's high bits), keyed pixels and all.
+TEST_F(KitPictures, EveryVariantOfEveryFormatLoadsAsItsRgbaDecode) {
+  for (const Sample& s : AllSamples()) {
+    SCOPED_TRACE(s.name);
+    const std::string path = "material/" + s.name + ".img";
+    Write(path, s.bytes);
+    Image rgba;
+    ASSERT_TRUE(kit::DecodeImage(s.bytes.data(), s.bytes.size(), &rgba));
+    const int h = kit::LoadPicture(path.c_str());
+    ASSERT_GT(h, 0);
+    int w = 0, ht = 0;
+    ASSERT_TRUE(kit::PictureSize(h, &w, &ht));
+    ASSERT_EQ(w, rgba.width);
+    ASSERT_EQ(ht, rgba.height);
+    const std::uint16_t back = 0x1234;
+    for (bool transparent : {false, true}) {
+      Fill(back);
+      kit::DrawPicture(0, 0, h, transparent);
+      for (int y = 0; y < ht; ++y) {
+        for (int x = 0; x < w; ++x) {
+          const std::uint8_t* p = &rgba.rgba[4 * (static_cast<std::size_t>(y) * w + x)];
+          const std::uint16_t want = p[3] < 128 ? 0 : kit::To565(p[0], p[1], p[2]);
+          ASSERT_EQ(At(x, y), transparent && want == 0 ? back : want) << x << "," << y << " " << transparent;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(KitPictures, SheetsAreCutRowMajorUpToColsTimesRows) {
   // A 3 x 2 sheet of 4 x 3 tiles; every pixel's code tells where it came from.
   Write("material/sheet.png", Png(Coded(12, 6)));
@@ -646,6 +676,22 @@ TEST_F(KitPictures, SheetsAreCutRowMajorUpToColsTimesRows) {
     }
   }
   for (int i = 6; i < 10; ++i) EXPECT_EQ(out[i], 777);
+
+  // Tiles reaching past the sheet's right or bottom edge are 0 (transparent) there.
+  Write("material/short.png", Png(Coded(10, 5)));
+  int part[6];
+  ASSERT_EQ(kit::LoadTiles("material/short.png", 6, 3, 2, 4, 3, part), 0);
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    Fill(0x1234);
+    kit::DrawPicture(0, 0, part[i], false);
+    const int tx = (i % 3) * 4, ty = (i / 3) * 3;
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        ASSERT_EQ(At(x, y), tx + x < 10 && ty + y < 5 ? Code(tx + x, ty + y) : 0) << x << "," << y;
+      }
+    }
+  }
 
   int missing[2] = {5, 5};
   EXPECT_EQ(kit::LoadTiles("material/none.png", 2, 1, 2, 4, 3, missing), -1);

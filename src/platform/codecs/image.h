@@ -36,6 +36,28 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out);
 bool DecodeBmp(const std::uint8_t* data, std::size_t size, Image* out);
 
+// Where a decoder puts the pixels, when not into an Image: Start is told the size once, after
+// the header has passed every check and before any row (false: the sink cannot hold a picture
+// that large, and the decode fails); then Row comes once for every row, in any order, with 8-bit
+// samples, channels of them a pixel: 1 (grey), 3 (RGB) or 4 (RGBA). The samples are valid only
+// during the call. A decode that fails after Start may have sent some rows: the sink's picture is
+// then to be dropped.
+class ImageSink {
+ public:
+  virtual bool Start(int width, int height) = 0;
+  virtual void Row(int y, const std::uint8_t* samples, int channels) = 0;
+
+ protected:
+  ~ImageSink() = default;
+};
+
+// The decoders above, into a sink: the same files decode and are refused, with the same pixels
+// (grey g reads as RGB g, g, g; no alpha reads as 255). Memory running out shows as false.
+bool DecodeImageTo(const std::uint8_t* data, std::size_t size, ImageSink* sink);
+bool DecodePngTo(const std::uint8_t* data, std::size_t size, ImageSink* sink);
+bool DecodeJpegTo(const std::uint8_t* data, std::size_t size, ImageSink* sink);
+bool DecodeBmpTo(const std::uint8_t* data, std::size_t size, ImageSink* sink);
+
 // Encoders for the content generator and frame dumps; each gives the same bytes for the same
 // pixels, and false (out emptied) for an empty picture, a side past kMaxEncodeSide or rgba of the
 // wrong size. PNG keeps alpha when withAlpha. JPEG: quality 1..100 (clamped), baseline 4:4:4.

@@ -1,6 +1,6 @@
-// BMP reading and writing (our own code, no library), and the format sniffing of DecodeImage.
-#include <cstring>
+// BMP reading and writing (our own code, no library).
 #include <new>
+#include <vector>
 
 #include "platform/codecs/image.h"
 
@@ -112,12 +112,13 @@ bool ReadLayout(const std::uint8_t* data, std::size_t size, Layout* l) {
 }
 
 // Converts the stored rows to RGBA; false when a palette index points past the palette.
-bool ReadPixels(const Layout& l, Image* out) {
+// Sends the rows top to bottom as RGBA; false at a palette index past the palette.
+bool ReadPixels(const Layout& l, std::uint8_t* rgba, ImageSink* sink) {
   const std::size_t width = static_cast<std::size_t>(l.width);
-  for (int row = 0; row < l.height; ++row) {
-    const int y = l.topDown ? row : l.height - 1 - row;
+  for (int y = 0; y < l.height; ++y) {
+    const int row = l.topDown ? y : l.height - 1 - y;
     const std::uint8_t* s = l.pixels + static_cast<std::size_t>(row) * l.stride;
-    std::uint8_t* d = out->rgba.data() + static_cast<std::size_t>(y) * width * 4;
+    std::uint8_t* d = rgba;
     for (std::size_t x = 0; x < width; ++x, d += 4) {
       if (l.bits <= 8) {
         const std::size_t bitAt = x * l.bits;
@@ -133,11 +134,11 @@ bool ReadPixels(const Layout& l, Image* out) {
         const std::uint32_t p = U32(s + 4 * x);
         d[0] = l.r.Read(p, 0), d[1] = l.g.Read(p, 0), d[2] = l.b.Read(p, 0), d[3] = l.a.Read(p, 255);
       } else {
-        // 32-bit BI_RGB: the fourth byte is reserved (most writers leave it 0), not alpha.
         const std::uint8_t* p = s + 4 * x;
         d[0] = p[2], d[1] = p[1], d[2] = p[0], d[3] = 255;
       }
     }
+    sink->Row(y, rgba, 4);
   }
   return true;
 }
@@ -153,19 +154,12 @@ void Put32(std::vector<std::uint8_t>* v, std::uint32_t x) {
 
 }  // namespace
 
-bool DecodeBmp(const std::uint8_t* data, std::size_t size, Image* out) {
-  *out = Image{};
+bool DecodeBmpTo(const std::uint8_t* data, std::size_t size, ImageSink* sink) {
   Layout l;
   if (!data || !ReadLayout(data, size, &l)) return false;
-  try {
-    out->width = l.width;
-    out->height = l.height;
-    out->rgba.resize(static_cast<std::size_t>(l.width) * l.height * 4);
-    if (ReadPixels(l, out)) return true;
-  } catch (const std::bad_alloc&) {
-  }
-  *out = Image{};
-  return false;
+  if (!sink->Start(l.width, l.height)) return false;
+  std::vector<std::uint8_t> row(static_cast<std::size_t>(l.width) * 4);
+  return ReadPixels(l, row.data(), sink);
 }
 
 bool EncodeBmp(const Image& image, std::vector<std::uint8_t>* out) {
@@ -210,15 +204,6 @@ bool EncodeBmp(const Image& image, std::vector<std::uint8_t>* out) {
     return false;
   }
   return true;
-}
-
-bool DecodeImage(const std::uint8_t* data, std::size_t size, Image* out) {
-  static constexpr std::uint8_t kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  if (data && size >= 8 && std::memcmp(data, kPng, 8) == 0) return DecodePng(data, size, out);
-  if (data && size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return DecodeJpeg(data, size, out);
-  if (data && size >= 2 && data[0] == 'B' && data[1] == 'M') return DecodeBmp(data, size, out);
-  *out = Image{};
-  return false;
 }
 
 }  // namespace kit

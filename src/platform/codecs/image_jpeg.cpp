@@ -57,10 +57,9 @@ void LimitScans(j_common_ptr cinfo) {
 // is the only large one. This bounds what an arithmetic-coded header can make it allocate.
 constexpr long kMaxWorkBytes = 256L << 20;
 
-// Decodes into out, growing it a row at a time so a header that promises more rows than the
-// data holds costs only the rows really decoded.
+// Decodes into the sink a row at a time through row (room for the widest row, three samples a pixel).
 bool Decode(j_decompress_ptr cinfo, ErrorManager* err, jpeg_progress_mgr* progress, const std::uint8_t* data,
-            std::size_t size, Image* out) {
+            std::size_t size, std::vector<std::uint8_t>* row, ImageSink* sink) {
   if (setjmp(err->jump)) return false;
   jpeg_create_decompress(cinfo);  // clears every field but err
   cinfo->progress = progress;
@@ -97,28 +96,12 @@ bool Decode(j_decompress_ptr cinfo, ErrorManager* err, jpeg_progress_mgr* progre
       cinfo->output_height != cinfo->image_height) {
     return false;
   }
-  const std::size_t width = cinfo->output_width;
-  const std::size_t rowBytes = width * 4;
-  out->width = static_cast<int>(cinfo->output_width);
-  out->height = static_cast<int>(cinfo->output_height);
+  if (!sink->Start(static_cast<int>(cinfo->output_width), static_cast<int>(cinfo->output_height))) return false;
   while (cinfo->output_scanline < cinfo->output_height) {
-    std::size_t at = out->rgba.size();
-    out->rgba.resize(at + rowBytes);
-    JSAMPROW row = out->rgba.data() + at;
-    if (jpeg_read_scanlines(cinfo, &row, 1) != 1) return false;
-    // The samples sit packed at the row's start; spread them to RGBA from the end backwards.
-    for (std::size_t x = width; x-- > 0;) {
-      std::uint8_t* d = row + 4 * x;
-      if (channels == 1) {
-        std::uint8_t v = row[x];
-        d[0] = d[1] = d[2] = v;
-      } else {
-        const std::uint8_t* s = row + 3 * x;
-        std::uint8_t r = s[0], g = s[1], b = s[2];
-        d[0] = r, d[1] = g, d[2] = b;
-      }
-      d[3] = 255;
-    }
+    const int y = static_cast<int>(cinfo->output_scanline);
+    JSAMPROW samples = row->data();
+    if (jpeg_read_scanlines(cinfo, &samples, 1) != 1) return false;
+    sink->Row(y, samples, channels);
   }
   jpeg_finish_decompress(cinfo);
   return true;
@@ -197,9 +180,11 @@ bool Encode(j_compress_ptr cinfo, ErrorManager* err, VectorDestination* dest, co
 
 }  // namespace
 
-bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out) {
-  *out = Image{};
+bool DecodeJpegTo(const std::uint8_t* data, std::size_t size, ImageSink* sink) {
   if (!data || size < 3 || data[0] != 0xFF || data[1] != 0xD8) return false;
+  // Room for the widest row accepted, made before the decode: nothing with a destructor may be
+  // made between the setjmp and a jump back.
+  std::vector<std::uint8_t> row;
   jpeg_decompress_struct cinfo;
   ErrorManager err;
   std::memset(&cinfo, 0, sizeof cinfo);
@@ -209,12 +194,12 @@ bool DecodeJpeg(const std::uint8_t* data, std::size_t size, Image* out) {
   progress.progress_monitor = LimitScans;
   bool ok = false;
   try {
-    ok = Decode(&cinfo, &err, &progress, data, size, out);
+    row.resize(static_cast<std::size_t>(kMaxImageSide) * 3);
+    ok = Decode(&cinfo, &err, &progress, data, size, &row, sink);
   } catch (const std::bad_alloc&) {
     ok = false;
   }
   jpeg_destroy_decompress(&cinfo);
-  if (!ok) *out = Image{};
   return ok;
 }
 

@@ -34,10 +34,13 @@ void ReadFromMemory(png_structp png, png_bytep dst, png_size_t length) {
 struct Header {
   png_uint_32 width, height;
   std::size_t rawBytes;  // the decompressed image data, filter bytes included (not interlaced)
+  int channels;          // of the rows as read: 3 (RGB) or 4 (RGBA)
+  int passes;            // 1, or 7 for an interlaced file
 };
 
 // Reads the chunks up to the image data and sets the transforms that make every colour type,
-// depth and transparency come out as 8-bit RGBA. False on any error.
+// depth and transparency come out as 8-bit RGB, or RGBA where the file has alpha or tRNS. False
+// on any error.
 bool ReadHeader(png_structp png, png_infop info, Header* h) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_info(png, info);
@@ -55,14 +58,26 @@ bool ReadHeader(png_structp png, png_infop info, Header* h) {
   if (hasTrns) png_set_tRNS_to_alpha(png);
   if (depth == 16) png_set_strip_16(png);
   if (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  if ((colourType & PNG_COLOR_MASK_ALPHA) == 0 && !hasTrns) png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  h->passes = png_set_interlace_handling(png);
   png_read_update_info(png, info);
-  return png_get_channels(png, info) == 4 && png_get_bit_depth(png, info) == 8 &&
-         png_get_rowbytes(png, info) == static_cast<std::size_t>(h->width) * 4;
+  h->channels = png_get_channels(png, info);
+  return (h->channels == 3 || h->channels == 4) && png_get_bit_depth(png, info) == 8 &&
+         png_get_rowbytes(png, info) == static_cast<std::size_t>(h->width) * h->channels;
 }
 
-// Reads every pass of the image and the chunks after it (so a cut-off file is an error).
+// Reads the rows of a file that is not interlaced one by one into row, handing each to the
+// sink, then the chunks after the image (so a cut-off file is an error).
+bool ReadRows(png_structp png, const Header& h, png_bytep row, ImageSink* sink) {
+  if (setjmp(png_jmpbuf(png))) return false;
+  for (png_uint_32 y = 0; y < h.height; ++y) {
+    png_read_row(png, row, nullptr);
+    sink->Row(static_cast<int>(y), row, h.channels);
+  }
+  png_read_end(png, nullptr);
+  return true;
+}
+
+// Reads every pass of an interlaced image into rows (the whole picture) and the chunks after it.
 bool ReadPixels(png_structp png, png_bytepp rows) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_read_image(png, rows);
@@ -74,8 +89,8 @@ bool ReadPixels(png_structp png, png_bytepp rows) {
 // rest of the file cannot be there: such a header is refused before anything is allocated.
 constexpr std::size_t kMaxDeflateRatio = 1032;
 
-bool DecodeInto(const std::uint8_t* data, std::size_t size, Image* out) {
-  if (size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
+bool DecodeInto(const std::uint8_t* data, std::size_t size, ImageSink* sink) {
+  if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorToJump, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -99,12 +114,20 @@ bool DecodeInto(const std::uint8_t* data, std::size_t size, Image* out) {
   Header h{};
   if (ReadHeader(png, info, &h) && h.rawBytes / kMaxDeflateRatio <= size - reader.pos) {
     try {
-      out->width = static_cast<int>(h.width);
-      out->height = static_cast<int>(h.height);
-      out->rgba.resize(static_cast<std::size_t>(h.width) * h.height * 4);
-      std::vector<png_bytep> rows(h.height);
-      for (png_uint_32 y = 0; y < h.height; ++y) rows[y] = out->rgba.data() + static_cast<std::size_t>(y) * h.width * 4;
-      ok = ReadPixels(png, rows.data());
+      const std::size_t rowBytes = static_cast<std::size_t>(h.width) * h.channels;
+      if (sink->Start(static_cast<int>(h.width), static_cast<int>(h.height))) {
+        if (h.passes == 1) {
+          std::vector<png_byte> row(rowBytes);
+          ok = ReadRows(png, h, row.data(), sink);
+        } else {
+          // Each pass adds pixels to rows that earlier passes began: the whole picture is kept.
+          std::vector<png_byte> pixels(rowBytes * h.height);
+          std::vector<png_bytep> rows(h.height);
+          for (png_uint_32 y = 0; y < h.height; ++y) rows[y] = pixels.data() + y * rowBytes;
+          ok = ReadPixels(png, rows.data());
+          for (png_uint_32 y = 0; ok && y < h.height; ++y) sink->Row(static_cast<int>(y), rows[y], h.channels);
+        }
+      }
     } catch (const std::bad_alloc&) {
       ok = false;
     }
@@ -149,13 +172,7 @@ bool ValidForEncoding(const Image& image) {
 
 }  // namespace
 
-bool DecodePng(const std::uint8_t* data, std::size_t size, Image* out) {
-  *out = Image{};
-  if (!data) return false;
-  if (DecodeInto(data, size, out)) return true;
-  *out = Image{};
-  return false;
-}
+bool DecodePngTo(const std::uint8_t* data, std::size_t size, ImageSink* sink) { return DecodeInto(data, size, sink); }
 
 bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out) {
   out->clear();
