@@ -65,7 +65,7 @@ class Backend {
   // Text input (IME) on while the editor runs, off otherwise.
   virtual void SetTextInput(bool on) = 0;
 
-  // Sound. Load takes the file's bytes (MP3); returns an id >= 0, or -1 when it cannot decode.
+  // Sound. Load takes the file's bytes (MP3); returns an id >= 0, or -1 when they are no MP3.
   // pathUtf8 is for logs only.
   virtual int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) = 0;
   virtual void PlaySound(int id, bool loop) = 0;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <strings.h>
+#include <thread>
 #include <tuple>
 #include <unordered_map>
 
@@ -66,6 +67,8 @@ struct FontState {
   FT_Library ft = nullptr;
   bool fcTried = false;
   FcConfig* fc = nullptr;  // our own configuration, so that nothing of it outlives the process
+  std::thread fcLoader;    // reads the configuration ahead (PrepareFonts) into fcLoaded
+  FcConfig* fcLoaded = nullptr;
   // Faces opened at one pixel size; nullptr for a file that would not open.
   std::map<std::pair<FaceFile, int>, FT_Face> faces;
   // Faces fontconfig offers for a character no chain face has, best first.
@@ -82,6 +85,8 @@ struct FontState {
     faces.clear();
   }
   ~FontState() {
+    if (fcLoader.joinable()) fcLoader.join();
+    if (fcLoaded) FcConfigDestroy(fcLoaded);
     DropFaces();
     if (ft) FT_Done_FreeType(ft);
     if (fc) FcConfigDestroy(fc);
@@ -99,7 +104,13 @@ FcConfig* FontConfig() {
   FontState& s = State();
   if (!s.fcTried) {
     s.fcTried = true;
-    s.fc = FcInitLoadConfigAndFonts();
+    if (s.fcLoader.joinable()) {
+      s.fcLoader.join();
+      s.fc = s.fcLoaded;
+      s.fcLoaded = nullptr;
+    } else {
+      s.fc = FcInitLoadConfigAndFonts();
+    }
   }
   return s.fc;
 }
@@ -314,6 +325,16 @@ Style* Lookup(int id) {
 }
 
 }  // namespace
+
+void PrepareFonts() {
+  FontState& s = State();
+  if (s.fcTried || s.fcLoader.joinable()) return;
+  try {
+    s.fcLoader = std::thread([&s] { s.fcLoaded = FcInitLoadConfigAndFonts(); });
+  } catch (const std::exception&) {
+    // No thread to be had: the first font reads the configuration itself.
+  }
+}
 
 int OpenFont(const std::string& faceUtf8, int size, int thickness) {
   if (size < 1 || size > kMaxSize) return -1;

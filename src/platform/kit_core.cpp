@@ -74,6 +74,9 @@ int Start() {
   if (!gBackend || gConfig.width != kScreenWidth || gConfig.height != kScreenHeight) return -1;
   if (gStarted) return 0;
   if (!gBackend->Open(gConfig)) return -1;
+  // After the window is open: the display's start-up switches the locale for a moment, and the
+  // configuration's numbers are read in the locale of the moment.
+  detail::PrepareFonts();
   gBackend->SetTextInput(false);
   gStarted = true;
   gClosed = false;

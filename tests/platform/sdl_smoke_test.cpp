@@ -367,8 +367,15 @@ TEST_F(SdlSmoke, SoundBuffersAndLazyMusic) {
   ASSERT_TRUE(bank.Open());
   int blip = bank.Load(ToneMp3(0.5), 3, "blip.mp3");
   ASSERT_GE(blip, 0);
-  EXPECT_TRUE(bank.Decoded(blip));
   EXPECT_EQ(bank.Load(std::vector<std::uint8_t>(4000, 0x55), 3, "noise.mp3"), -1);
+  // A short sound decodes in the background right after its load; a play asked for before the
+  // decode is done starts when it is.
+  int early = bank.Load(ToneMp3(0.5), 3, "early.mp3");
+  bank.Play(early, false);
+  EXPECT_TRUE(bank.Playing(early));
+  EXPECT_TRUE(Eventually([&] { return Mix_Playing(-1) == 1; }));
+  bank.Stop(early);
+  EXPECT_TRUE(Eventually([&] { return bank.Decoded(blip); }));
 
   // Three buffers: a fourth play while three run restarts the oldest instead of a fourth channel.
   for (int i = 0; i < 4; ++i) bank.Play(blip, i % 2 == 0);

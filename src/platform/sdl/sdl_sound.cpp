@@ -1,4 +1,5 @@
-// Sounds on SDL_mixer: short ones decoded at load, music decoded on a worker when first played.
+// Sounds on SDL_mixer, decoded on a worker: short ones as soon as they are loaded, music when
+// first played.
 #include "platform/sdl/sdl_sound.h"
 
 #include <SDL.h>
@@ -6,6 +7,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/codecs/mp3_info.h"
@@ -81,20 +83,20 @@ int SoundBank::Load(const std::vector<std::uint8_t>& bytes, int buffers, const s
   sound.path = pathUtf8;
   sound.buffers = buffers < 1 ? 1 : buffers;
   if (audio_) {
-    if (info.seconds > kLazySeconds) {
-      sound.lazy = true;
-      sound.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes);
-    } else {
-      sound.chunk = Decode(bytes);
-      if (!sound.chunk) {
-        std::fprintf(stderr, "sound: cannot decode %s (%s)\n", pathUtf8.c_str(), Mix_GetError());
-        return -1;
-      }
-    }
+    sound.lazy = info.seconds > kLazySeconds;
+    sound.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+    // A short sound is decoded on the worker at once, off the game's start-up; music waits for
+    // its first play.
+    sound.decoding = !sound.lazy;
   }
   std::lock_guard<std::mutex> lock(mutex_);
   sounds_.push_back(std::move(sound));
-  return static_cast<int>(sounds_.size()) - 1;
+  const int id = static_cast<int>(sounds_.size()) - 1;
+  if (sounds_.back().decoding) {
+    jobs_.push_back(id);
+    wake_.notify_one();
+  }
+  return id;
 }
 
 void SoundBank::StartLocked(int id, bool loop) {
@@ -138,13 +140,18 @@ void SoundBank::Play(int id, bool loop) {
     StartLocked(id, loop);
     return;
   }
-  if (!s.lazy) return;
+  if (!s.lazy && !s.decoding) return;
   // The sound starts when its decode is done; beyond its buffers the oldest wish gives way.
   if (static_cast<int>(s.waiting.size()) >= s.buffers) s.waiting.erase(s.waiting.begin());
   s.waiting.push_back(loop);
-  if (!s.decoding) {
+  // A sound someone waits for is decoded before the ones loaded ahead of it.
+  auto queued = std::find(jobs_.begin(), jobs_.end(), id);
+  if (queued != jobs_.end()) {
+    jobs_.erase(queued);
+    jobs_.push_front(id);
+  } else if (!s.decoding) {
     s.decoding = true;
-    jobs_.push_back(id);
+    jobs_.push_front(id);
     wake_.notify_one();
   }
 }
@@ -238,6 +245,7 @@ void SoundBank::DecodeLoop() {
       continue;
     }
     s.chunk = chunk;
+    if (!s.lazy) s.bytes.reset();  // a short sound stays decoded: its file is no longer needed
     std::vector<bool> waiting;
     waiting.swap(s.waiting);
     for (bool loop : waiting) StartLocked(id, loop);

@@ -1,4 +1,4 @@
-// The SDL backend's sounds on SDL_mixer: play buffers on mixer channels, music decoded lazily.
+// The SDL backend's sounds on SDL_mixer: play buffers on mixer channels, decoded in the background.
 #pragma once
 
 #include <condition_variable>
@@ -14,8 +14,10 @@ struct Mix_Chunk;
 
 namespace kit::sdl {
 
-// Every call is made from the game's thread; a decoding thread of its own finishes music in
-// the background. Without an audio device it stays silent: loads still succeed, plays do nothing.
+// Every call is made from the game's thread; a decoding thread of its own decodes the sounds in
+// the background (short ones right after their load, music on its first play), and a play that
+// comes before its sound's decode starts when the decode is done. Without an audio device it
+// stays silent: loads still succeed, plays do nothing.
 class SoundBank {
  public:
   SoundBank() = default;
@@ -29,7 +31,7 @@ class SoundBank {
   void Close();
   bool HasAudio() const { return audio_; }
 
-  // An id for MP3 data, or -1 when it is none (or, with audio, cannot be decoded).
+  // An id for MP3 data, or -1 when it is none. Data the decoder then refuses stays silent.
   int Load(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8);
   // From the beginning, once or looping; with every buffer busy the oldest play restarts.
   void Play(int id, bool loop);
@@ -48,7 +50,7 @@ class SoundBank {
 
  private:
   struct Sound {
-    std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // kept by music only
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // the file, until a short one is decoded
     Mix_Chunk* chunk = nullptr;
     std::string path;
     int buffers = 1;
