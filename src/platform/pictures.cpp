@@ -66,14 +66,28 @@ class PictureSink final : public ImageSink {
   void Row(int y, const std::uint8_t* s, int channels) override {
     const int width = out_->width;
     std::uint16_t* d = out_->pixels.get() + static_cast<std::size_t>(y) * width;
+    // Whether a pixel came out 0 is gathered on the way (one pass over the row, not two).
+    bool zero = false;
     if (channels == 4) {
-      for (int x = 0; x < width; ++x, s += 4) d[x] = s[3] < 128 ? 0 : To565(s[0], s[1], s[2]);
+      for (int x = 0; x < width; ++x, s += 4) {
+        const std::uint16_t v = s[3] < 128 ? 0 : To565(s[0], s[1], s[2]);
+        d[x] = v;
+        zero |= v == 0;
+      }
     } else if (channels == 3) {
-      for (int x = 0; x < width; ++x, s += 3) d[x] = To565(s[0], s[1], s[2]);
+      for (int x = 0; x < width; ++x, s += 3) {
+        const std::uint16_t v = To565(s[0], s[1], s[2]);
+        d[x] = v;
+        zero |= v == 0;
+      }
     } else {
-      for (int x = 0; x < width; ++x, ++s) d[x] = To565(*s, *s, *s);
+      for (int x = 0; x < width; ++x, ++s) {
+        const std::uint16_t v = To565(*s, *s, *s);
+        d[x] = v;
+        zero |= v == 0;
+      }
     }
-    if (!out_->anyTransparent) out_->anyTransparent = AnyZero(d, static_cast<std::size_t>(width));
+    out_->anyTransparent |= zero;
   }
 
  private:
