@@ -1,5 +1,5 @@
-// The match engine's speed with pacing off: single games and a whole season of the shipped
-// first squad against めかぶズ.
+// The match engine's speed with pacing off: single games, a game's set-up and a whole season of
+// the shipped first squad against めかぶズ.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,6 +24,18 @@ void BM_SkippedGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SkippedGame);
+
+// A game's set-up alone: the working rosters copied, the box score cleared.
+void BM_StartMatch(benchmark::State& state) {
+  GameState& g = Shipped();
+  auto m = std::make_unique<MatchState>();
+  for (auto _ : state) {
+    StartMatch(g, *m);
+    benchmark::DoNotOptimize(m->score.runs[0]);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_StartMatch);
 
 // Every first-squad game of a season: 72 game days, results and season statistics stored.
 void BM_Season(benchmark::State& state) {

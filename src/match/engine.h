@@ -107,6 +107,30 @@ class Remainder {
 
 enum class RunnerEvent { kSingle, kDouble, kTriple, kHomeRun, kWalk, kError };
 
+// The generator's step is affine (state * a + c, modulo 2^32), and so are two and three steps:
+// a pitch works out its second and third state straight from its first, so its early draws do
+// not wait on one another. Taken from the kit's own generator, stepped from 0 and from 1.
+struct RandJumps {
+  std::uint32_t mul[4];
+  std::uint32_t add[4];
+};
+inline const RandJumps kRandJumps = [] {
+  RandJumps jumps{};
+  std::uint32_t fromZero = 0, fromOne = 1;
+  for (int k = 0; k < 4; ++k) {
+    jumps.mul[k] = fromOne - fromZero;
+    jumps.add[k] = fromZero;
+    kit::NextRand(fromZero);
+    kit::NextRand(fromOne);
+  }
+  return jumps;
+}();
+// The state `steps` (0..3) steps after `state`, and the number that state gives.
+inline std::uint32_t RandJump(std::uint32_t state, int steps) {
+  return state * kRandJumps.mul[steps] + kRandJumps.add[steps];
+}
+inline int RandValue(std::uint32_t state) { return static_cast<int>((state >> 16) & 0x7FFF); }
+
 // The engine draws from its own copy of the kit's generator state, which stays in a register
 // through a pitch; it hands the state back when it goes (or at Flush), so the draws are the
 // kit's own sequence. Nothing else may draw while an engine lives, except after a Flush and
@@ -274,11 +298,17 @@ template <bool kReport>
 
   const BatteryValues& battery = battery_[f_];
   const int half = static_cast<int>(battery.scatterHalf);
-  const int dx = (battery.scatterWidth.Of(Draw()) - half) / 3;
-  const int dy = (battery.scatterWidth.Of(Draw()) - half) / 2;
+  // The pitch's offset from the aim point is (across / 3, down / 2), each rounded toward zero.
+  // The first three draws of the pitch (the second two, and the decision when no runner tries
+  // to steal) come straight from its first state.
+  const std::uint32_t start = static_cast<std::uint32_t>(rand_);
+  const std::uint32_t second = RandJump(start, 2), third = RandJump(start, 3);
+  const int across = battery.scatterWidth.Of(RandValue(RandJump(start, 1))) - half;
+  const int down = battery.scatterWidth.Of(RandValue(second)) - half;
+  rand_ = second;
   Note([&](PitchReport& r) {
-    r.dx = dx;
-    r.dy = dy;
+    r.dx = across / 3;
+    r.dy = down / 2;
   });
 
   pitcher_->stamina = Sub(pitcher_->stamina, 1);
@@ -291,20 +321,28 @@ template <bool kReport>
   const PlayerRecord& runner = Roster(m_, static_cast<int>(b_))[m_.dBr[0]];
   std::int32_t arm = static_cast<std::int32_t>(battery.catcherArm);
   const std::int32_t run = S(runner.speed + runner.stealing);
-  if ((m_.dB[0] == 1) & (m_.dB[1] == 0) & (Sub(run, arm) > 100) && Draw() % 3 == 0) {
-    if (battery.catcherAccuracy < Draw() % 100) arm = Sub(arm, 200);
-    steal_ = Draw() % 300 + 250 < Sub(run, arm) ? 1 : 2;
+  // One draw, after the steal's, decides whether the batter goes after the pitch (below).
+  int decision;
+  if ((m_.dB[0] == 1) & (m_.dB[1] == 0) & (Sub(run, arm) > 100)) {
+    if (Draw() % 3 == 0) {
+      if (battery.catcherAccuracy < Draw() % 100) arm = Sub(arm, 200);
+      steal_ = Draw() % 300 + 250 < Sub(run, arm) ? 1 : 2;
+    }
+    decision = Draw();
+  } else {
+    rand_ = third;
+    decision = RandValue(third);
   }
 
-  // -65 < dx < 20 and -84 < dy < 25, as two unsigned range tests that need no branch.
-  const bool inZone = (static_cast<unsigned>(dx + 64) < 84u) & (static_cast<unsigned>(dy + 83) < 108u);
+  // -65 < dx < 20 and -84 < dy < 25, that is -194 <= across <= 59 and -167 <= down <= 49 (no
+  // division waits on the draws), as two unsigned range tests that need no branch.
+  const bool inZone = (static_cast<unsigned>(across + 194) < 254u) & (static_cast<unsigned>(down + 167) < 217u);
   Note([&](PitchReport& r) { r.inZone = inZone; });
   // Out of the zone the blow-out rule lowers the batter's eye before he decides.
   if (BlowOut() && !inZone) batter_->battingEye -= 260;  // unsigned: wraps below 260
-  // One draw decides whether the batter goes after the pitch: in the zone four in five swing;
-  // out of it he chases when the draw times his eye falls below the pitch's deception. The two
-  // forms of the decision are worked out side by side, so the pitch branches once on it.
-  const int decision = Draw();
+  // In the zone four in five swing; out of it he chases when the decision's draw times his eye
+  // falls below the pitch's deception. The two forms of the decision are worked out side by
+  // side, so the pitch branches once on it.
   const bool chases = static_cast<std::uint32_t>(decision % 10) * batter_->battingEye < battery.chaseThreshold;
   const bool swings = decision % 5 < 4;
   if (inZone ? swings : chases) {

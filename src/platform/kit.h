@@ -56,7 +56,8 @@ int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int
 // Starts decoding these pictures on worker threads, so that the LoadPicture or LoadTiles calls
 // that follow (in any order) find them decoded or nearly so. Nothing else changes: handles are
 // given by those calls, in the order they are made, and each returns what it would have
-// returned anyway for the file as it was read here.
+// returned anyway for the file as it was read here. Call it only once the window is open: opening
+// the window may fork the process, which must then run no other thread.
 void PrefetchPictures(const char* const* paths, int count);
 // Draws a picture at its natural size with its top-left corner at (x, y), clipped to the
 // screen. With transparency, pixels whose 565 value is 0 are skipped. kNoHandle draws nothing.

@@ -18,8 +18,8 @@ void EnterAdventure(GameState& state) { RunAdventure(state); }
 }  // namespace
 
 int RunGame() {
-  // The pictures decode while the window opens and the state loads its own.
-  PrefetchGlobalPictures();
+  // The window opens before any picture decodes on a worker thread: opening it may fork this
+  // process, and a copy forked while a worker holds a lock would wait for it for ever.
   kit::SetWindowed(true);
   kit::SetScreenMode(kit::kScreenWidth, kit::kScreenHeight, 16, 60);
   kit::SetCaption("白球オーナー道！");

@@ -76,6 +76,21 @@ TEST_F(HomeEvents, TheFirstPageOfEachEvent) {
   }
 }
 
+// The messenger at the north gate: once his call is passed the hero stands on row 2 of his
+// column, and the two figures of the town stay on their tiles.
+TEST_F(HomeEvents, TheMessengerSendsTheHeroBackToRowTwo) {
+  Stand(1, 28, 1, kFacingUp);
+  const int advice = gs->npcOffsetY[0], rival = gs->npcOffsetY[3], adviceX = gs->npcOffsetX[0];
+  player->Until("his call", screens::Window).Tap(key::kZ);
+  EXPECT_EQ(story::RunStoryEvent(*gs, story::kMessenger, frame), story::EventEnd::kGoOn);
+  EXPECT_EQ(gs->heroX, 28);
+  EXPECT_EQ(gs->heroY, 2);
+  EXPECT_EQ(gs->npcOffsetY[0], advice + 1);
+  EXPECT_EQ(gs->npcOffsetY[3], rival + 1);
+  EXPECT_EQ(gs->npcOffsetX[0], adviceX);
+  EXPECT_FALSE(story::Triggered(*gs, story::kMessenger, frame)) << "off the gate's row";
+}
+
 // Z held from the talk on: the scene's pages turn one a pass, and once it is over the held key
 // starts nothing again, in this frame or the frames after, until it is released.
 TEST_F(HomeEvents, AKeyHeldThroughASceneStartsNothingAgain) {

@@ -3,6 +3,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <lame/lame.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <atomic>
 #include <climits>
@@ -433,70 +436,24 @@ TEST_F(SdlSmoke, WithoutAnAudioDeviceSoundsLoadAndStaySilent) {
 }
 
 #if defined(HAKKYU_TEST_X11)
-// The window's title as UTF-8 (_NET_WM_NAME), or "".
-std::string TitleOf(Display* display, Window window) {
-  Atom netName = XInternAtom(display, "_NET_WM_NAME", 0), utf8 = XInternAtom(display, "UTF8_STRING", 0);
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  std::string title;
-  if (XGetWindowProperty(display, window, netName, 0, 1024, 0, utf8, &type, &format, &count, &after, &data) == 0 &&
-      data) {
-    title.assign(reinterpret_cast<char*>(data), count);
-    XFree(data);
-  }
-  return title;
+}  // namespace
+extern char** environ;
+namespace {
+
+// Starts the presser on the box with this title (see box_presser.cpp): spawned, not forked, and
+// a process rather than a thread of this one, since SDL forks this process to show the box.
+pid_t StartBoxPresser(const std::string& title) {
+  std::string program = HAKKYU_BOX_PRESSER;
+  char* args[] = {program.data(), const_cast<char*>(title.c_str()), nullptr};
+  pid_t child = 0;
+  return posix_spawn(&child, program.c_str(), nullptr, nullptr, args, environ) == 0 ? child : -1;
 }
 
-// Finds the window with this title under root, or 0.
-Window FindWindowNamed(Display* display, Window root, const std::string& title) {
-  Window rootReturn = 0, parent = 0, *children = nullptr;
-  unsigned int count = 0;
-  if (!XQueryTree(display, root, &rootReturn, &parent, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned int i = 0; i < count && !found; ++i) {
-    if (TitleOf(display, children[i]) == title) found = children[i];
-    if (!found) found = FindWindowNamed(display, children[i], title);
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-// Presses and lets go of Enter on the message box with this title, as a player would, again
-// every 100 ms until the box has returned (`returned`): a box still mapping when a press arrives
-// drops it, and on a loaded machine that can take any time; a box can also be missed for a moment
-// while it is mapped, so not finding it proves nothing. True when the box was seen.
-int IgnoreXErrors(Display*, XErrorEvent*) { return 0; }  // the box may go between find and send
-
-bool PressEnterOnBox(const std::string& title, const std::atomic<bool>& returned) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) return false;
-  XErrorHandler previous = XSetErrorHandler(IgnoreXErrors);
-  bool seen = false;
-  while (!returned) {
-    Window box = FindWindowNamed(display, DefaultRootWindow(display), title);
-    if (!box) {
-      SDL_Delay(10);
-      continue;
-    }
-    seen = true;
-    SDL_Delay(100);
-    for (int type : {KeyPress, KeyRelease}) {
-      XEvent e{};
-      e.xkey.type = type;
-      e.xkey.display = display;
-      e.xkey.window = box;
-      e.xkey.root = DefaultRootWindow(display);
-      e.xkey.same_screen = 1;
-      e.xkey.keycode = XKeysymToKeycode(display, XK_Return);
-      XSendEvent(display, box, 1, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-    }
-    XSync(display, False);
-  }
-  XSetErrorHandler(previous);
-  XCloseDisplay(display);
-  return seen;
+// Stops the presser; true when it saw the box.
+bool StopBoxPresser(pid_t presser) {
+  kill(presser, SIGTERM);
+  int status = 0;
+  return waitpid(presser, &status, 0) == presser && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // The box returns when dismissed, leaves no key of the screen behind it down, and leaves the
@@ -507,12 +464,10 @@ TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
   kit::InputState input;
   ASSERT_TRUE(backend->Pump(input));
   input.keys[kit::key::kEnter] = 1;  // the Enter that opened the box
-  bool pressed = false;
-  std::atomic<bool> returned{false};
-  std::thread player([&] { pressed = PressEnterOnBox(U8(u8"セーブ完了しました"), returned); });
+  const pid_t presser = StartBoxPresser(U8(u8"セーブ完了しました"));
+  ASSERT_GT(presser, 0) << HAKKYU_BOX_PRESSER;
   backend->MessageBox(U8(u8"セーブ完了"), U8(u8"セーブ完了しました"));
-  returned = true;
-  player.join();
+  const bool pressed = StopBoxPresser(presser);
   // scripts/setup installs the X core fonts the box needs: a box that never showed is a failure.
   ASSERT_TRUE(pressed) << "SDL could not show a message box here (X core fonts missing? xfonts-base)";
   EXPECT_EQ(input.keys[kit::key::kEnter], 0);

@@ -2,6 +2,9 @@
 // reports, and how it ends.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,7 +67,7 @@ TEST_F(TitleScenario, StartUpReachesTheTitleWithItsMusicAndNoMessage) {
   script.Close(30);
   GameRun r = RunOn(shipped.Path(), save.Path(), script);
   EXPECT_EQ(r.result, 0);
-  EXPECT_TRUE(r.Messages().empty());
+  EXPECT_EQ(r.Messages(), std::vector<std::string>{});
   EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic}));
   EXPECT_EQ(r.backend->Config().captionUtf8, U8(u8"白球オーナー道！"));
   EXPECT_EQ(r.backend->Config().width, 1024);
@@ -226,6 +229,34 @@ class NoWindow : public HeadlessBackend {
   bool Open(const kit::WindowConfig&) override { return false; }
 };
 
+// The number of threads this process runs now.
+int ThreadsNow() {
+  const std::string status = testing_support::ReadFixture("/proc/self/status");
+  const std::size_t at = status.find("Threads:");
+  return at == std::string::npos ? -1 : std::atoi(status.c_str() + at + 8);
+}
+
+// A backend that ends the process as its window opens: 0 when the process then runs one thread.
+class ThreadsAtOpen : public HeadlessBackend {
+ public:
+  bool Open(const kit::WindowConfig&) override { _exit(ThreadsNow() == 1 ? 0 : 3); }
+};
+
+// Opening the window may fork the process (the display library starts its helpers that way), and
+// a copy forked while another thread holds a lock (a picture decoding on a worker) waits for that
+// lock for ever: no thread of the game may run before the window is open. Run in a fresh process,
+// where no earlier test has started any.
+TEST_F(TitleScenario, TheWindowOpensBeforeAnyOtherThreadStarts) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        kit::InstallBackend(std::make_unique<ThreadsAtOpen>());
+        kit::SetStoreRoots(shipped.Path(), save.Path());
+        RunGame();
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST_F(TitleScenario, AKitThatCannotStartEndsWithMinusOne) {
   auto owned = std::make_unique<NoWindow>();
   NoWindow* backend = owned.get();
@@ -246,7 +277,7 @@ TEST_F(TitleScenario, TheShippedDataStartsCleanly) {
   script.Close(5);
   GameRun r = RunOn(testing_support::ShippedData(), save.Path(), script);
   EXPECT_EQ(r.result, 0);
-  EXPECT_TRUE(r.Messages().empty());
+  EXPECT_EQ(r.Messages(), std::vector<std::string>{});
   EXPECT_EQ(r.Sounds(), (std::vector<std::string>{kTitleMusic}));
 }
 
