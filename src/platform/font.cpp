@@ -336,6 +336,10 @@ void PrepareFonts() {
   }
 }
 
+void FinishPreparingFonts() {
+  if (State().fcLoader.joinable()) FontConfig();
+}
+
 int OpenFont(const std::string& faceUtf8, int size, int thickness) {
   if (size < 1 || size > kMaxSize) return -1;
   if (thickness < 2) thickness = -1;

@@ -155,6 +155,7 @@ void IgnoreHeldInput() {
 
 void ShowMessage(const char* text, const char* caption) {
   if (!gBackend) return;
+  detail::FinishPreparingFonts();
   gBackend->MessageBox(Cp932ToUtf8(text ? text : ""), Cp932ToUtf8(caption ? caption : ""));
 }
 

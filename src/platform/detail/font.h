@@ -19,6 +19,9 @@ struct Glyph {
 // Starts reading the font configuration (fontconfig's files and font list) on a thread of its
 // own, so that the first OpenFont finds it read; without it, the first OpenFont reads it.
 void PrepareFonts();
+// Waits for that thread, when one runs: a message box may fork the process, and a copy forked
+// while the thread holds a lock would wait for it for ever.
+void FinishPreparingFonts();
 // Opens a font of the face named in UTF-8 ("" for the default face), size in pixels (the cell
 // height), thickness (-1 default, 2 or more bolder). Returns an id > 0 (the kit's font handle),
 // or -1 when no face at all can be found or the size is not 1..768. Fonts of equal face, size
