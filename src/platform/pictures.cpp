@@ -1,4 +1,6 @@
 // Pictures: loading (once per path), cutting into tiles, and drawing at natural size.
+#include <malloc.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <cstring>
@@ -200,11 +202,17 @@ bool LoadPixels(const std::string& relative, Picture* out) {
   std::shared_ptr<Prefetch> job = std::move(it->second);
   gPrefetched.erase(it);
   RunPrefetch(*job);
-  std::unique_lock<std::mutex> lock(job->mutex);
-  job->done.wait(lock, [&] { return job->finished; });
-  if (!job->ok) return false;
-  *out = std::move(job->picture);
-  return true;
+  {
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->done.wait(lock, [&] { return job->finished; });
+  }
+  bool ok = job->ok;
+  if (ok) *out = std::move(job->picture);
+  job.reset();
+  // The last picture asked for ahead is in: each worker's allocator still holds the files and
+  // the decoders' buffers it freed, megabytes that no later load may ask for again.
+  if (gPrefetched.empty()) malloc_trim(0);
+  return ok;
 }
 
 }  // namespace
