@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,8 +67,11 @@ class Backend {
   virtual void SetTextInput(bool on) = 0;
 
   // Sound. Load takes the file's bytes (MP3); returns an id >= 0, or -1 when they are no MP3.
-  // pathUtf8 is for logs only.
-  virtual int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) = 0;
+  // pathUtf8 is for logs only. reread reads the file again, into its argument (false when it
+  // cannot), from any thread: a backend may use it rather than keep the bytes of a long sound.
+  using SoundReader = std::function<bool(std::vector<std::uint8_t>*)>;
+  virtual int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8,
+                        const SoundReader& reread) = 0;
   virtual void PlaySound(int id, bool loop) = 0;
   virtual void StopSound(int id) = 0;
   virtual bool SoundPlaying(int id) = 0;

@@ -31,7 +31,9 @@ int LoadSound(const char* path, int buffers) {
     std::vector<std::uint8_t> bytes;
     if (rel.empty() || !detail::ReadStoreFile(rel, &bytes)) return kNoHandle;
     gSoundIds.reserve(gSoundIds.size() + 1);
-    int id = b->LoadSound(bytes, buffers < 1 ? 1 : buffers, rel);
+    // The store is safe to read from any thread (the pictures decode from it on workers too).
+    auto reread = [rel](std::vector<std::uint8_t>* out) { return detail::ReadStoreFile(rel, out); };
+    int id = b->LoadSound(bytes, buffers < 1 ? 1 : buffers, rel, reread);
     if (id < 0) return kNoHandle;
     gSoundIds.push_back(id);
     return static_cast<int>(gSoundIds.size());

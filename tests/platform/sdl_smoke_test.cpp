@@ -410,8 +410,35 @@ TEST_F(SdlSmoke, SoundBuffersAndLazyMusic) {
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_FALSE(bank.Playing(music));
 
-  // Released in the middle of a decode.
+  // Music that can read its file again keeps no bytes: each decode reads the file; one that can
+  // no longer be read stays silent.
   bank.Collect();
+  const std::vector<std::uint8_t> file = ToneMp3(9.0);
+  std::atomic<int> reads{0};
+  std::atomic<bool> readable{true};
+  int reread = bank.Load(file, 3, "reread.mp3", [&](std::vector<std::uint8_t>* out) {
+    ++reads;
+    if (!readable) return false;
+    *out = file;
+    return true;
+  });
+  ASSERT_GE(reread, 0);
+  EXPECT_EQ(reads, 0);
+  for (int round = 1; round <= 2; ++round) {
+    bank.Play(reread, false);
+    EXPECT_TRUE(Eventually([&] { return Mix_Playing(-1) == 1; }));
+    EXPECT_EQ(reads, round);
+    bank.Stop(reread);
+    bank.Collect();
+    EXPECT_FALSE(bank.Decoded(reread));
+  }
+  readable = false;
+  bank.Play(reread, false);
+  EXPECT_TRUE(Eventually([&] { return !bank.Playing(reread); }));
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_FALSE(bank.Decoded(reread));
+
+  // Released in the middle of a decode.
   bank.Play(music, true);
   bank.ReleaseAll();
   EXPECT_FALSE(bank.Playing(music));

@@ -107,7 +107,8 @@ void HeadlessBackend::SetTextInput(bool on) {
   if (editorLog_.empty() ? on : editorLog_.back().on != on) editorLog_.push_back({frame_, on});
 }
 
-int HeadlessBackend::LoadSound(const std::vector<std::uint8_t>& bytes, int, const std::string& pathUtf8) {
+int HeadlessBackend::LoadSound(const std::vector<std::uint8_t>& bytes, int, const std::string& pathUtf8,
+                               const SoundReader&) {
   Mp3Info info;
   if (!ReadMp3Info(bytes.data(), bytes.size(), &info)) return -1;
   sounds_.push_back({pathUtf8, info.seconds, false, -1});

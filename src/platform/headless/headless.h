@@ -65,7 +65,8 @@ class HeadlessBackend : public Backend {
   std::uint32_t WallSeconds() override { return 1; }
   void MessageBox(const std::string& textUtf8, const std::string& captionUtf8) override;
   void SetTextInput(bool on) override;
-  int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) override;
+  int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8,
+                const SoundReader& reread) override;
   void PlaySound(int id, bool loop) override;
   void StopSound(int id) override;
   bool SoundPlaying(int id) override;

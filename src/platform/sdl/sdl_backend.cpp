@@ -106,8 +106,9 @@ class SdlBackend final : public Backend {
   void MessageBox(const std::string& textUtf8, const std::string& captionUtf8) override;
   void SetTextInput(bool on) override;
 
-  int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) override {
-    return sounds_.Load(bytes, buffers, pathUtf8);
+  int LoadSound(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8,
+                const SoundReader& reread) override {
+    return sounds_.Load(bytes, buffers, pathUtf8, reread);
   }
   void PlaySound(int id, bool loop) override { sounds_.Play(id, loop); }
   void StopSound(int id) override { sounds_.Stop(id); }

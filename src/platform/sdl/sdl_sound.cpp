@@ -73,7 +73,8 @@ void SoundBank::Close() {
   audio_ = false;
 }
 
-int SoundBank::Load(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8) {
+int SoundBank::Load(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8,
+                    std::function<bool(std::vector<std::uint8_t>*)> reread) {
   Mp3Info info;
   if (!ReadMp3Info(bytes.data(), bytes.size(), &info)) {
     std::fprintf(stderr, "sound: %s is no MP3\n", pathUtf8.c_str());
@@ -84,7 +85,11 @@ int SoundBank::Load(const std::vector<std::uint8_t>& bytes, int buffers, const s
   sound.buffers = buffers < 1 ? 1 : buffers;
   if (audio_) {
     sound.lazy = info.seconds > kLazySeconds;
-    sound.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+    if (sound.lazy && reread) {
+      sound.reread = std::make_shared<const std::function<bool(std::vector<std::uint8_t>*)>>(std::move(reread));
+    } else {
+      sound.bytes = std::make_shared<const std::vector<std::uint8_t>>(bytes);
+    }
     // A short sound is decoded on the worker at once, off the game's start-up; music waits for
     // its first play.
     sound.decoding = !sound.lazy;
@@ -226,10 +231,23 @@ void SoundBank::DecodeLoop() {
     int id = jobs_.front();
     jobs_.pop_front();
     std::shared_ptr<const std::vector<std::uint8_t>> bytes = sounds_[static_cast<std::size_t>(id)].bytes;
+    auto reread = sounds_[static_cast<std::size_t>(id)].reread;
     std::uint64_t generation = generation_;
     lock.unlock();
-    Mix_Chunk* chunk = Decode(*bytes);
-    std::string error = chunk ? "" : Mix_GetError();
+    Mix_Chunk* chunk = nullptr;
+    std::string error;
+    if (bytes) {
+      chunk = Decode(*bytes);
+    } else {
+      // Music reads its file for the decode; the bytes go once the audio is made.
+      std::vector<std::uint8_t> file;
+      if (reread && (*reread)(&file)) {
+        chunk = Decode(file);
+      } else {
+        error = "the file cannot be read again";
+      }
+    }
+    if (!chunk && error.empty()) error = Mix_GetError();
     lock.lock();
     if (generation != generation_ || stopping_) {
       // Released meanwhile: nobody wants this audio any more.

@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -31,8 +32,11 @@ class SoundBank {
   void Close();
   bool HasAudio() const { return audio_; }
 
-  // An id for MP3 data, or -1 when it is none. Data the decoder then refuses stays silent.
-  int Load(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8);
+  // An id for MP3 data, or -1 when it is none. Data the decoder then refuses stays silent. With
+  // reread (which reads the file again, from any thread), music keeps no bytes while it is not
+  // being decoded: it reads its file for each decode.
+  int Load(const std::vector<std::uint8_t>& bytes, int buffers, const std::string& pathUtf8,
+           std::function<bool(std::vector<std::uint8_t>*)> reread = {});
   // From the beginning, once or looping; with every buffer busy the oldest play restarts.
   void Play(int id, bool loop);
   void Stop(int id);
@@ -51,6 +55,7 @@ class SoundBank {
  private:
   struct Sound {
     std::shared_ptr<const std::vector<std::uint8_t>> bytes;  // the file, until a short one is decoded
+    std::shared_ptr<const std::function<bool(std::vector<std::uint8_t>*)>> reread;  // music: in place of bytes
     Mix_Chunk* chunk = nullptr;
     std::string path;
     int buffers = 1;
