@@ -175,7 +175,7 @@ long ResidentKb() {
 }
 
 // A thousand warps in and out of the laboratory (with its music changes), each followed by the
-// four frames of a step as in play: the resident size after the first and after the thousandth.
+// four frames of a step as in play: the resident size before them and after them.
 // With HAKKYU_BENCH_SDL this also counts the mixer's decoded music.
 void BM_WarpMemory(benchmark::State& state) {
   GameState& gs = *TheWorld().gs;
@@ -201,12 +201,14 @@ void BM_WarpMemory(benchmark::State& state) {
     show(4);
   };
   for (auto _ : state) {
-    // Each measure a second after its warp, when the music it started plays (the SDL mixer
-    // decodes a piece when it is first played and frees it once nothing plays it).
+    // Each measure a second after a warp back to the first map, when its music plays (the SDL
+    // mixer decodes a piece when it is first played and frees it once nothing plays it): the same
+    // map and music at both, so that the growth is what the thousand warps between them left.
+    warp();
     warp();
     show(60);
     const long first = ResidentKb();
-    for (int i = 1; i < 1000; ++i) warp();
+    for (int i = 0; i < 1000; ++i) warp();
     show(60);
     const long after = ResidentKb();
     state.counters["rss_first_MB"] = static_cast<double>(first) / 1024;

@@ -1,5 +1,6 @@
 // Pictures: loading (once per path), cutting into tiles, and drawing at natural size.
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -23,9 +24,24 @@
 namespace kit::detail {
 namespace {
 
+// Pixels of a large picture come from the system with their pages mapped in one call, rather
+// than a page fault for every 4 KB as the decode first writes them; small ones from the heap.
+constexpr std::size_t kMappedBytes = 256 << 10;
+
+struct FreePixels {
+  std::size_t bytes = 0;
+  void operator()(std::uint16_t* p) const {
+    if (bytes >= kMappedBytes) {
+      ::munmap(p, bytes);
+    } else {
+      delete[] p;
+    }
+  }
+};
+
 struct Picture {
   int width = 0, height = 0;
-  std::unique_ptr<std::uint16_t[]> pixels;  // width * height, row-major
+  std::unique_ptr<std::uint16_t[], FreePixels> pixels;  // width * height, row-major
   bool anyTransparent = false;  // some pixel is 0
 
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
@@ -33,7 +49,15 @@ struct Picture {
   void Allocate(int w, int h) {
     width = w;
     height = h;
-    pixels.reset(new std::uint16_t[Count()]);
+    const std::size_t bytes = Count() * sizeof(std::uint16_t);
+    pixels.reset();
+    if (bytes >= kMappedBytes) {
+      void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      pixels = std::unique_ptr<std::uint16_t[], FreePixels>(static_cast<std::uint16_t*>(p), FreePixels{bytes});
+    } else {
+      pixels = std::unique_ptr<std::uint16_t[], FreePixels>(new std::uint16_t[Count()], FreePixels{bytes});
+    }
   }
 };
 
