@@ -827,4 +827,26 @@ TEST_F(KitPictures, DrawingClipsAtEveryEdge) {
   EXPECT_TRUE(kit::headless::DumpCanvas(testing_support::FramesFolder() + "/image_clipped_corners.png"));
 }
 
+// A dumped frame reads back as the canvas, pixel for pixel, every row in its place.
+TEST_F(KitPictures, ADumpedFrameReadsBackAsTheCanvas) {
+  Write("material/big.png", Png(image_fixtures::Pattern(300, 200, false)));
+  Fill(0x39E7);
+  kit::DrawPicture(-50, 700, kit::LoadPicture("material/big.png"), false);
+  kit::FillRect(900, 0, 1024, 768, 0xF81F);
+  const std::string path = shipped_.Path() + "/dump.png";
+  ASSERT_TRUE(kit::headless::DumpCanvas(path));
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(kit::ReadFile("dump.png", &bytes));
+  Image back;
+  ASSERT_TRUE(kit::DecodePng(bytes.data(), bytes.size(), &back));
+  ASSERT_EQ(back.width, kit::kScreenWidth);
+  ASSERT_EQ(back.height, kit::kScreenHeight);
+  for (int y = 0; y < back.height; ++y) {
+    for (int x = 0; x < back.width; ++x) {
+      const std::uint8_t* p = &back.rgba[4 * (static_cast<std::size_t>(y) * back.width + x)];
+      ASSERT_EQ(kit::To565(p[0], p[1], p[2]), At(x, y)) << x << "," << y;
+    }
+  }
+}
+
 }  // namespace
