@@ -48,16 +48,17 @@ int Millis();
 // Colours are ints whose low 16 bits are an RGB565 code: 0xFF0000 draws black, 0xFFFFFF white.
 
 // Loads a PNG, JPEG or BMP into a handle (> 0), or kNoHandle. Loading the same path again
-// returns the handle it already has.
+// returns the handle it already has. (A picture asked for ahead loads as PrefetchPictures says.)
 int LoadPicture(const char* path);
 // Cuts a picture into equal w x h tiles, read row-major, and fills out[0 .. min(count, cols*rows)-1]
 // with their handles. 0 on success, -1 (out untouched) when the file cannot be loaded.
 int LoadTiles(const char* path, int count, int cols, int rows, int w, int h, int* out);
-// Starts decoding these pictures on worker threads, so that the LoadPicture or LoadTiles calls
-// that follow (in any order) find them decoded or nearly so. Nothing else changes: handles are
-// given by those calls, in the order they are made, and each returns what it would have
-// returned anyway for the file as it was read here. Call it only once the window is open: opening
-// the window may fork the process, which must then run no other thread.
+// Starts decoding these pictures on worker threads, for the LoadPicture or LoadTiles calls that
+// follow (in any order). Such a call returns at once when the file is there (kNoHandle or -1
+// when it is not), with its handles given in the order the calls are made; the first draw or
+// size of a handle waits for its decode. A file that then proves broken leaves its handles
+// drawing nothing and without a size (PictureSize false), as kNoHandle. Call it only once the
+// window is open: opening the window may fork the process, which must then run no other thread.
 void PrefetchPictures(const char* const* paths, int count);
 // Draws a picture at its natural size with its top-left corner at (x, y), clipped to the
 // screen. With transparency, pixels whose 565 value is 0 are skipped. kNoHandle draws nothing.

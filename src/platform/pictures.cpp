@@ -39,6 +39,8 @@ struct FreePixels {
   }
 };
 
+struct Deferred;
+
 // A picture's pixels: its own, or a window onto a sheet's (a tile shares the sheet it was cut
 // from, so cutting copies nothing).
 struct Picture {
@@ -46,6 +48,7 @@ struct Picture {
   int stride = 0;                          // pixels from one row to the next
   std::shared_ptr<std::uint16_t[]> pixels;  // the top-left pixel; owns (a share of) the block
   bool anyTransparent = false;             // some pixel is 0
+  std::shared_ptr<Deferred> deferred;      // set while the decode it waits for is not taken
 
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
   const std::uint16_t* RowAt(int y) const { return pixels.get() + static_cast<std::size_t>(y) * stride; }
@@ -85,9 +88,15 @@ int AddPicture(Picture p) {
   return static_cast<int>(gPictures.size());
 }
 
+void Settle(std::shared_ptr<Deferred> d);
+
+// The picture of a handle, once its decode is in; null for an unknown handle or a picture whose
+// file proved broken.
 const Picture* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(gPictures.size())) return nullptr;
-  return &gPictures[handle - 1];
+  Picture* p = &gPictures[handle - 1];
+  if (p->deferred) Settle(p->deferred);
+  return p->pixels ? p : nullptr;
 }
 
 // Decodes straight into a picture's 565 pixels, a row at a time: a pixel with alpha under 128
@@ -215,9 +224,22 @@ class DecodePool {
       if (stopping_) return;
       std::shared_ptr<Prefetch> job = std::move(jobs_.front());
       jobs_.pop_front();
+      ++busy_;
       lock.unlock();
       RunPrefetch(*job);
+      job.reset();
       lock.lock();
+      if (--busy_ == 0 && jobs_.empty() && !stopping_) {
+        // The last decode asked for is done: each worker's allocator still holds the files and
+        // the decoders' buffers it freed, megabytes that no later load may ask for again. One
+        // trim at a time: two at once race where the allocator is still to be set up.
+        lock.unlock();
+        {
+          std::lock_guard<std::mutex> one(trimming_);
+          malloc_trim(0);
+        }
+        lock.lock();
+      }
     }
   }
 
@@ -225,31 +247,116 @@ class DecodePool {
   std::condition_variable wake_;
   std::deque<std::shared_ptr<Prefetch>> jobs_;
   std::vector<std::thread> workers_;
+  std::mutex trimming_;
+  int busy_ = 0;  // workers in a decode
   bool stopping_ = false;
 };
 
 DecodePool gPool;
 std::map<std::string, std::shared_ptr<Prefetch>> gPrefetched;  // normalized path -> its decode
 
-// The picture at a normalized path: the prefetched decode when there is one (decoded here if
-// no worker has begun it, else waited for), else decoded now.
-bool LoadPixels(const std::string& relative, Picture* out) {
+// The decode asked for ahead of a normalized path, out of the table; null when there is none.
+std::shared_ptr<Prefetch> TakePrefetch(const std::string& relative) {
   auto it = gPrefetched.find(relative);
-  if (it == gPrefetched.end()) return DecodeFile(relative, out);
+  if (it == gPrefetched.end()) return nullptr;
   std::shared_ptr<Prefetch> job = std::move(it->second);
   gPrefetched.erase(it);
-  RunPrefetch(*job);
+  return job;
+}
+
+// The picture of a prefetched decode: decoded here if no worker has begun it, else waited for.
+bool TakeDecode(Prefetch& job, Picture* out) {
+  RunPrefetch(job);
   {
-    std::unique_lock<std::mutex> lock(job->mutex);
-    job->done.wait(lock, [&] { return job->finished; });
+    std::unique_lock<std::mutex> lock(job.mutex);
+    job.done.wait(lock, [&] { return job.finished; });
   }
-  bool ok = job->ok;
-  if (ok) *out = std::move(job->picture);
-  job.reset();
-  // The last picture asked for ahead is in: each worker's allocator still holds the files and
-  // the decoders' buffers it freed, megabytes that no later load may ask for again.
-  if (gPrefetched.empty()) malloc_trim(0);
-  return ok;
+  if (job.ok) *out = std::move(job.picture);
+  return job.ok;
+}
+
+// Cuts n tiles of w x h, cols to a row, row-major, from a sheet. A tile inside the sheet is a
+// window onto it (the sheet lives as long as one of them); the part of a tile past the sheet's
+// edge is 0 (transparent).
+std::vector<Picture> CutSheet(const Picture& sheet, int n, int cols, int w, int h) {
+  std::vector<Picture> tiles(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const int tx = (i % cols) * w, ty = (i / cols) * h;
+    Picture& tile = tiles[static_cast<std::size_t>(i)];
+    if (tx + w <= sheet.width && ty + h <= sheet.height) {
+      tile.width = w;
+      tile.height = h;
+      tile.stride = sheet.stride;
+      std::uint16_t* first = sheet.pixels.get() + static_cast<std::size_t>(ty) * sheet.stride + tx;
+      tile.pixels = std::shared_ptr<std::uint16_t[]>(sheet.pixels, first);
+    } else {
+      tile.Allocate(w, h);
+      const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
+      for (int y = 0; y < h; ++y) {
+        std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
+        if (y < ch) {
+          const std::uint16_t* src = sheet.RowAt(ty + y) + tx;
+          std::copy(src, src + cw, d);
+        }
+        std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
+      }
+    }
+    tile.anyTransparent = AnyZero(tile);
+  }
+  return tiles;
+}
+
+// A load of a prefetched picture returns its handles at once; they wait for the decode at their
+// first use. One picture, or a sheet's count tiles, with the handles first, first + 1, ...
+struct Deferred {
+  std::shared_ptr<Prefetch> job;
+  int first = 0;
+  int count = 1;
+  bool tiles = false;
+  int cols = 0, w = 0, h = 0;  // the cut, for tiles
+};
+
+// Gives a deferred load's handles their pictures: the decoded picture or its tiles, or, for a
+// file that proved broken (or memory that ran out), nothing, as if there were no handle.
+void Settle(std::shared_ptr<Deferred> d) {
+  Picture decoded;
+  std::vector<Picture> pictures;
+  try {
+    if (TakeDecode(*d->job, &decoded)) {
+      if (d->tiles) {
+        pictures = CutSheet(decoded, d->count, d->cols, d->w, d->h);
+      } else {
+        pictures.push_back(std::move(decoded));
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    pictures.clear();
+  }
+  d->job.reset();
+  for (int i = 0; i < d->count; ++i) {
+    Picture& p = gPictures[static_cast<std::size_t>(d->first - 1 + i)];
+    p = pictures.empty() ? Picture{} : std::move(pictures[static_cast<std::size_t>(i)]);
+  }
+}
+
+// A deferred load of a normalized path: the file is there, so count handles are given now, in
+// order, waiting for the job at their first use.
+int DeferLoad(std::shared_ptr<Prefetch> job, int count, bool tiles, int cols, int w, int h) {
+  auto d = std::make_shared<Deferred>();
+  d->job = std::move(job);
+  d->first = static_cast<int>(gPictures.size()) + 1;
+  d->count = count;
+  d->tiles = tiles;
+  d->cols = cols;
+  d->w = w;
+  d->h = h;
+  gPictures.reserve(gPictures.size() + static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Picture p;
+    p.deferred = d;
+    AddPicture(std::move(p));
+  }
+  return d->first;
 }
 
 }  // namespace
@@ -265,6 +372,7 @@ int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
 void ReleasePictures() {
   gPool.Stop();
   gPrefetched.clear();
+  // The pictures still waiting hold their decodes; the workers have let go of them.
   gPictures.clear();
   gPictureByPath.clear();
   gTilesByKey.clear();
@@ -284,11 +392,17 @@ int LoadPicture(const char* path) {
     if (rel.empty()) return kNoHandle;
     auto it = gPictureByPath.find(rel);
     if (it != gPictureByPath.end()) return it->second;
-    Picture p;
-    if (!LoadPixels(rel, &p)) return kNoHandle;
     const std::size_t before = gPictures.size();
     try {
-      int h = AddPicture(std::move(p));
+      int h = kNoHandle;
+      if (std::shared_ptr<Prefetch> job = TakePrefetch(rel)) {
+        if (FindForRead(rel).empty()) return kNoHandle;
+        h = DeferLoad(std::move(job), 1, false, 0, 0, 0);
+      } else {
+        Picture p;
+        if (!DecodeFile(rel, &p)) return kNoHandle;
+        h = AddPicture(std::move(p));
+      }
       gPictureByPath[rel] = h;
       return h;
     } catch (const std::bad_alloc&) {
@@ -341,35 +455,17 @@ int CutTiles(const char* path, int count, int cols, int rows, int w, int h, int*
   auto key = std::make_tuple(rel, count, cols, rows, w, h);
   auto it = gTilesByKey.find(key);
   if (it == gTilesByKey.end()) {
-    Picture sheet;
-    if (!LoadPixels(rel, &sheet)) return -1;
     std::vector<int> handles;
     handles.reserve(n);
-    // A tile inside the sheet is a window onto it; the sheet lives as long as one of them.
-    for (int i = 0; i < n; ++i) {
-      const int tx = (i % cols) * w, ty = (i / cols) * h;
-      Picture tile;
-      if (tx + w <= sheet.width && ty + h <= sheet.height) {
-        tile.width = w;
-        tile.height = h;
-        tile.stride = sheet.stride;
-        std::uint16_t* first = sheet.pixels.get() + static_cast<std::size_t>(ty) * sheet.stride + tx;
-        tile.pixels = std::shared_ptr<std::uint16_t[]>(sheet.pixels, first);
-      } else {
-        // The part of the tile past the sheet's edge is 0 (transparent).
-        tile.Allocate(w, h);
-        const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
-        for (int y = 0; y < h; ++y) {
-          std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
-          if (y < ch) {
-            const std::uint16_t* src = sheet.RowAt(ty + y) + tx;
-            std::copy(src, src + cw, d);
-          }
-          std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
-        }
-      }
-      tile.anyTransparent = AnyZero(tile);
-      handles.push_back(AddPicture(std::move(tile)));
+    std::shared_ptr<Prefetch> job = TakePrefetch(rel);
+    if (job && n > 0) {
+      if (FindForRead(rel).empty()) return -1;
+      const int first = DeferLoad(std::move(job), n, true, cols, w, h);
+      for (int i = 0; i < n; ++i) handles.push_back(first + i);
+    } else {
+      Picture sheet;
+      if (!(job ? TakeDecode(*job, &sheet) : DecodeFile(rel, &sheet))) return -1;
+      for (Picture& tile : CutSheet(sheet, n, cols, w, h)) handles.push_back(AddPicture(std::move(tile)));
     }
     it = gTilesByKey.emplace(key, std::move(handles)).first;
   }

@@ -83,9 +83,10 @@ int LoadGlobalAssets() {
   ReadBootCount();
 
   PrefetchGlobalPictures();
+  // Every global picture is decoded and whole before the title: its size is known only then.
   for (const auto& p : kPictures) {
     *p.handle = kit::LoadPicture(p.path);
-    if (*p.handle == kit::kNoHandle) return -1;
+    if (*p.handle == kit::kNoHandle || !kit::PictureSize(*p.handle, nullptr, nullptr)) return -1;
   }
 
   const struct {

@@ -720,8 +720,9 @@ TEST_F(KitPictures, SheetsAreCutRowMajorUpToColsTimesRows) {
 }
 
 // Pictures decoded ahead load as they would alone: handles in the order of the loads (not of the
-// prefetch), the same pixels, -1 for a missing or broken file, sheets cut alike; a prefetch that
-// nobody loads is dropped at shutdown.
+// prefetch), given at once and each waiting for its decode at its first use, in any order; the
+// same pixels, sheets cut alike; -1 for a missing file, while a broken file's handles draw
+// nothing and have no size; a prefetch that nobody loads is dropped at shutdown.
 TEST_F(KitPictures, PrefetchedPicturesLoadAsIfLoadedAlone) {
   constexpr int kMany = 40;
   for (int i = 0; i < kMany; ++i) Write("material/p" + std::to_string(i) + ".png", Png(Coded(6 + i % 5, 5)));
@@ -729,42 +730,60 @@ TEST_F(KitPictures, PrefetchedPicturesLoadAsIfLoadedAlone) {
   Bytes cut = Png(Coded(6, 5));
   cut.resize(cut.size() / 2);
   Write("material/cut.png", cut);
-  std::vector<std::string> ahead = {"material/sheet.png", "material/none.png", "material\\cut.png", "./material/p3.png"};
+  Write("material/cutsheet.png", cut);
+  std::vector<std::string> ahead = {"material/sheet.png", "material/none.png", "material\\cut.png", "./material/p3.png",
+                                    "material/cutsheet.png"};
   for (int i = 0; i < kMany; ++i) ahead.push_back("material/p" + std::to_string(i) + ".png");
   std::vector<const char*> names;
   for (const std::string& a : ahead) names.push_back(a.c_str());
   kit::PrefetchPictures(names.data(), static_cast<int>(names.size()));
 
-  // Loaded backwards, all but the first.
-  int previous = 0;
+  // Loaded backwards, all but the first, before any is used.
+  int handles[kMany] = {};
   for (int i = kMany - 1; i >= 1; --i) {
-    SCOPED_TRACE(i);
-    const int h = kit::LoadPicture(("material/p" + std::to_string(i) + ".png").c_str());
-    if (previous) {
-      EXPECT_EQ(h, previous + 1);
-    }
-    previous = h;
-    int w = 0, ht = 0;
-    ASSERT_TRUE(kit::PictureSize(h, &w, &ht));
-    EXPECT_EQ(w, 6 + i % 5);
-    kit::DrawPicture(0, 0, h, false);
-    for (int y = 0; y < 5; ++y) {
-      for (int x = 0; x < w; ++x) ASSERT_EQ(At(x, y), Code(x, y));
+    handles[i] = kit::LoadPicture(("material/p" + std::to_string(i) + ".png").c_str());
+    if (i < kMany - 1) {
+      EXPECT_EQ(handles[i], handles[i + 1] + 1) << i;
     }
   }
+  const int previous = handles[1];
   EXPECT_EQ(kit::LoadPicture("material/none.png"), kit::kNoHandle);
-  EXPECT_EQ(kit::LoadPicture("material/cut.png"), kit::kNoHandle);
-  int out[6];
+  const int broken = kit::LoadPicture("material/cut.png");
+  EXPECT_EQ(broken, previous + 1);
+  int out[6], brokenTiles[6];
   ASSERT_EQ(kit::LoadTiles("material/sheet.png", 6, 3, 2, 4, 3, out), 0);
-  EXPECT_EQ(out[0], previous + 1);
+  EXPECT_EQ(out[0], broken + 1);
+  ASSERT_EQ(kit::LoadTiles("material/cutsheet.png", 6, 3, 2, 4, 3, brokenTiles), 0);
+  EXPECT_EQ(brokenTiles[0], out[5] + 1);
+
+  // Used in another order: a tile, the pictures forwards, the broken ones.
   kit::DrawPicture(0, 0, out[4], false);
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 4; ++x) ASSERT_EQ(At(x, y), Code(4 + x, 3 + y));
   }
+  for (int i = 1; i < kMany; ++i) {
+    SCOPED_TRACE(i);
+    int w = 0, ht = 0;
+    ASSERT_TRUE(kit::PictureSize(handles[i], &w, &ht));
+    EXPECT_EQ(w, 6 + i % 5);
+    kit::DrawPicture(0, 0, handles[i], false);
+    for (int y = 0; y < 5; ++y) {
+      for (int x = 0; x < w; ++x) ASSERT_EQ(At(x, y), Code(x, y));
+    }
+  }
+  Fill(0x1234);
+  for (int h : {broken, brokenTiles[0], brokenTiles[5]}) {
+    EXPECT_FALSE(kit::PictureSize(h, nullptr, nullptr)) << h;
+    kit::DrawPicture(0, 0, h, false);
+  }
+  EXPECT_EQ(At(0, 0), 0x1234);
+  EXPECT_EQ(kit::LoadPicture("material/cut.png"), broken);
+
   // A prefetch of what is loaded already changes nothing.
   const char* again[] = {"material/p3.png"};
   kit::PrefetchPictures(again, 1);
   EXPECT_EQ(kit::LoadPicture("material/p3.png"), kit::LoadPicture("./material/p3.png"));
+  EXPECT_EQ(kit::LoadPicture("material/p3.png"), handles[3]);
 }
 
 TEST_F(KitPictures, TransparentDrawingSkipsBlackInFiveSixFiveAndHalfTransparentPixels) {

@@ -198,12 +198,21 @@ TEST_F(TitleScenario, EveryWayOutEndsWithZero) {
   }
 }
 
-TEST_F(TitleScenario, AMissingGlobalPictureEndsWithMinusOneBeforeTheTitle) {
-  for (const std::string& missing : {std::string("material/back/tove.jpg"), std::string("material/fightGazou/base2.bmp"),
-                                     std::string("material/back/Pram.jpg")}) {
-    SCOPED_TRACE(missing);
+TEST_F(TitleScenario, AMissingOrBrokenGlobalPictureEndsWithMinusOneBeforeTheTitle) {
+  // Missing (no bytes), or there but broken: its decode fails after its handle was given.
+  const std::string jpegStart = "\xFF\xD8\xFF\xE0 and no picture", pngStart = "\x89PNG\r\n\x1A\n and no picture";
+  const struct {
+    std::string path, bytes;
+  } cases[] = {{"material/back/tove.jpg", ""},
+               {"material/fightGazou/base2.bmp", ""},
+               {"material/back/Pram.jpg", ""},
+               {"material/back/menu.jpg", jpegStart},
+               {"material/fightGazou/ball.png", pngStart}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
     TempDir root;
-    shell_fixtures::WriteShellData(root.Path(), {.missing = missing, .bootCount = true, .saves = true});
+    shell_fixtures::WriteShellData(root.Path(), {.missing = c.path, .bootCount = true, .saves = true});
+    if (!c.bytes.empty()) testing_support::WriteFixture(root.Path(), c.path, c.bytes);
     GameRun r = RunOn(root.Path(), save.Path(), Script{});
     EXPECT_EQ(r.result, -1);
     EXPECT_EQ(r.Messages(), (std::vector<std::string>{U8(u8"失敗だー|画像の読み込みに失敗しました")}));
