@@ -101,6 +101,7 @@ void UseBackBuffer() {}
 
 int ShowFrame() {
   if (!gStarted || gClosed) return -1;
+  detail::ReleaseSoundReadBuffer();
   if (!gBackend->Present(Canvas())) gClosed = true;
   return gClosed ? -1 : 0;
 }

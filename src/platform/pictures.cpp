@@ -39,24 +39,30 @@ struct FreePixels {
   }
 };
 
+// A picture's pixels: its own, or a window onto a sheet's (a tile shares the sheet it was cut
+// from, so cutting copies nothing).
 struct Picture {
   int width = 0, height = 0;
-  std::unique_ptr<std::uint16_t[], FreePixels> pixels;  // width * height, row-major
-  bool anyTransparent = false;  // some pixel is 0
+  int stride = 0;                          // pixels from one row to the next
+  std::shared_ptr<std::uint16_t[]> pixels;  // the top-left pixel; owns (a share of) the block
+  bool anyTransparent = false;             // some pixel is 0
 
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
+  const std::uint16_t* RowAt(int y) const { return pixels.get() + static_cast<std::size_t>(y) * stride; }
   // Room for the pixels, left unset: every one is written before the picture is used.
   void Allocate(int w, int h) {
     width = w;
     height = h;
+    stride = w;
     const std::size_t bytes = Count() * sizeof(std::uint16_t);
     pixels.reset();
     if (bytes >= kMappedBytes) {
       void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
-      pixels = std::unique_ptr<std::uint16_t[], FreePixels>(static_cast<std::uint16_t*>(p), FreePixels{bytes});
+      // Should the count block not be had, the deleter gives the pages back.
+      pixels = std::shared_ptr<std::uint16_t[]>(static_cast<std::uint16_t*>(p), FreePixels{bytes});
     } else {
-      pixels = std::unique_ptr<std::uint16_t[], FreePixels>(new std::uint16_t[Count()], FreePixels{bytes});
+      pixels = std::shared_ptr<std::uint16_t[]>(new std::uint16_t[Count()], FreePixels{bytes});
     }
   }
 };
@@ -66,6 +72,13 @@ std::map<std::string, int> gPictureByPath;  // normalized path -> handle
 std::map<std::tuple<std::string, int, int, int, int, int>, std::vector<int>> gTilesByKey;
 
 bool AnyZero(const std::uint16_t* p, std::size_t n) { return std::find(p, p + n, 0) != p + n; }
+
+bool AnyZero(const Picture& p) {
+  for (int y = 0; y < p.height; ++y) {
+    if (AnyZero(p.RowAt(y), static_cast<std::size_t>(p.width))) return true;
+  }
+  return false;
+}
 
 int AddPicture(Picture p) {
   gPictures.push_back(std::move(p));
@@ -245,7 +258,7 @@ int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
   Picture p;
   p.Allocate(width, height);
   std::copy(pixels, pixels + p.Count(), p.pixels.get());
-  p.anyTransparent = AnyZero(p.pixels.get(), p.Count());
+  p.anyTransparent = AnyZero(p);
   return AddPicture(std::move(p));
 }
 
@@ -332,21 +345,30 @@ int CutTiles(const char* path, int count, int cols, int rows, int w, int h, int*
     if (!LoadPixels(rel, &sheet)) return -1;
     std::vector<int> handles;
     handles.reserve(n);
+    // A tile inside the sheet is a window onto it; the sheet lives as long as one of them.
     for (int i = 0; i < n; ++i) {
-      int tx = (i % cols) * w, ty = (i / cols) * h;
-      // The part of the tile past the sheet's edge is 0 (transparent).
+      const int tx = (i % cols) * w, ty = (i / cols) * h;
       Picture tile;
-      tile.Allocate(w, h);
-      const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
-      for (int y = 0; y < h; ++y) {
-        std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
-        if (y < ch) {
-          const std::uint16_t* src = sheet.pixels.get() + static_cast<std::size_t>(ty + y) * sheet.width + tx;
-          std::copy(src, src + cw, d);
+      if (tx + w <= sheet.width && ty + h <= sheet.height) {
+        tile.width = w;
+        tile.height = h;
+        tile.stride = sheet.stride;
+        std::uint16_t* first = sheet.pixels.get() + static_cast<std::size_t>(ty) * sheet.stride + tx;
+        tile.pixels = std::shared_ptr<std::uint16_t[]>(sheet.pixels, first);
+      } else {
+        // The part of the tile past the sheet's edge is 0 (transparent).
+        tile.Allocate(w, h);
+        const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
+        for (int y = 0; y < h; ++y) {
+          std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
+          if (y < ch) {
+            const std::uint16_t* src = sheet.RowAt(ty + y) + tx;
+            std::copy(src, src + cw, d);
+          }
+          std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
         }
-        std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
       }
-      tile.anyTransparent = AnyZero(tile.pixels.get(), tile.Count());
+      tile.anyTransparent = AnyZero(tile);
       handles.push_back(AddPicture(std::move(tile)));
     }
     it = gTilesByKey.emplace(key, std::move(handles)).first;
@@ -386,7 +408,7 @@ void DrawPicture(int x, int y, int handle, bool transparent) {
   int n = x1 - x0;
   bool keyed = transparent && p->anyTransparent;
   for (int py = y0; py < y1; ++py) {
-    const std::uint16_t* src = p->pixels.get() + static_cast<std::size_t>(py - y) * p->width + (x0 - x);
+    const std::uint16_t* src = p->RowAt(py - y) + (x0 - x);
     std::uint16_t* dst = gCanvas + py * kW + x0;
     if (gBlend.on) {
       for (int i = 0; i < n; ++i) {

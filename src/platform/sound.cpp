@@ -12,6 +12,13 @@ namespace kit {
 namespace {
 std::vector<int> gSoundIds;  // handle h is gSoundIds[h - 1], the backend's id
 
+// The file of the sound being loaded. Sounds load in runs (a screen's sounds, between two
+// frames), so one buffer serves the run, with room for its largest file: each of its pages is
+// touched once rather than once a file, and a fresh page costs far more than the bytes' copy.
+// It goes at the next frame.
+constexpr std::size_t kReadRoom = 2 << 20;
+std::vector<std::uint8_t> gReadBuffer;
+
 int IdOf(int handle) {
   if (handle <= 0 || handle > static_cast<int>(gSoundIds.size())) return -1;
   return gSoundIds[handle - 1];
@@ -19,7 +26,14 @@ int IdOf(int handle) {
 }  // namespace
 
 namespace detail {
-void ReleaseSoundTable() { gSoundIds.clear(); }
+void ReleaseSoundTable() {
+  gSoundIds.clear();
+  ReleaseSoundReadBuffer();
+}
+
+void ReleaseSoundReadBuffer() {
+  if (gReadBuffer.capacity() != 0) std::vector<std::uint8_t>().swap(gReadBuffer);
+}
 }  // namespace detail
 
 int LoadSound(const char* path, int buffers) {
@@ -28,7 +42,8 @@ int LoadSound(const char* path, int buffers) {
   // Memory running out while a sound loads reads as a sound that cannot be loaded.
   try {
     std::string rel = detail::NormalizePath(path);
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t>& bytes = gReadBuffer;
+    if (bytes.capacity() < kReadRoom) bytes.reserve(kReadRoom);
     if (rel.empty() || !detail::ReadStoreFile(rel, &bytes)) return kNoHandle;
     gSoundIds.reserve(gSoundIds.size() + 1);
     // The store is safe to read from any thread (the pictures decode from it on workers too).

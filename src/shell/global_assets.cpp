@@ -70,14 +70,13 @@ void ReadBootCount() {
   kit::CloseText(f);
 }
 
-// Starts decoding the global pictures on worker threads, for the loads below to take.
+}  // namespace
+
 void PrefetchGlobalPictures() {
   const char* paths[std::size(kPictures)];
   for (std::size_t i = 0; i < std::size(kPictures); ++i) paths[i] = kPictures[i].path;
   kit::PrefetchPictures(paths, static_cast<int>(std::size(kPictures)));
 }
-
-}  // namespace
 
 int LoadGlobalAssets() {
   gAssets = GlobalAssets{};

@@ -29,6 +29,9 @@ int RunGame() {
   }
   kit::SeedRand(kit::NowSeconds());
 
+  // The global pictures decode while the state is built (the title waits for them, not for the
+  // state's own pictures).
+  PrefetchGlobalPictures();
   // The one game state, for the whole run (on the heap: it is about 200 KB).
   auto state = std::make_unique<GameState>();
   kit::UseBackBuffer();

@@ -10,6 +10,9 @@ int RunGame();
 // Loads the boot count and the global pictures, sounds and fonts into gAssets: 0, or -1 as soon
 // as a picture cannot be loaded. A missing sound keeps -1 and is not reported.
 int LoadGlobalAssets();
+// Starts decoding the global pictures on worker threads, for LoadGlobalAssets to take (it starts
+// them itself when this was not called). Only once the window is open.
+void PrefetchGlobalPictures();
 
 // Title menu choices.
 enum TitleChoice : int { kTitleNewGame = 0, kTitleContinue = 1, kTitleCatalogue = 2, kTitleQuit = 3 };

@@ -677,6 +677,27 @@ TEST_F(KitPictures, SheetsAreCutRowMajorUpToColsTimesRows) {
   }
   for (int i = 6; i < 10; ++i) EXPECT_EQ(out[i], 777);
 
+  // Whether a tile has transparent pixels is its own: the one black pixel, in the second row of
+  // tile 4, is skipped there, while tile 1 above it draws whole either way. Drawn clipped at the
+  // top-left corner, the rows still come from the right place in the sheet.
+  Image keyed = Coded(12, 6);
+  std::fill_n(&keyed.rgba[4 * (4 * 12 + 5)], 3, std::uint8_t{0});
+  Write("material/keyed.png", Png(keyed));
+  ASSERT_EQ(kit::LoadTiles("material/keyed.png", 6, 3, 2, 4, 3, out), 0);
+  const std::uint16_t back = 0x1234;
+  for (int tile : {1, 4}) {
+    SCOPED_TRACE(tile);
+    Fill(back);
+    kit::DrawPicture(-1, -1, out[tile], true);
+    const int tx = (tile % 3) * 4, ty = (tile / 3) * 3;
+    for (int y = 0; y < 2; ++y) {
+      for (int x = 0; x < 3; ++x) {
+        const bool black = tile == 4 && x == 0 && y == 0;
+        ASSERT_EQ(At(x, y), black ? back : Code(tx + 1 + x, ty + 1 + y)) << x << "," << y;
+      }
+    }
+  }
+
   // Tiles reaching past the sheet's right or bottom edge are 0 (transparent) there.
   Write("material/short.png", Png(Coded(10, 5)));
   int part[6];
@@ -804,6 +825,28 @@ TEST_F(KitPictures, DrawingClipsAtEveryEdge) {
     kit::DrawPicture(x, y, big, false);
   }
   EXPECT_TRUE(kit::headless::DumpCanvas(testing_support::FramesFolder() + "/image_clipped_corners.png"));
+}
+
+// A dumped frame reads back as the canvas, pixel for pixel, every row in its place.
+TEST_F(KitPictures, ADumpedFrameReadsBackAsTheCanvas) {
+  Write("material/big.png", Png(image_fixtures::Pattern(300, 200, false)));
+  Fill(0x39E7);
+  kit::DrawPicture(-50, 700, kit::LoadPicture("material/big.png"), false);
+  kit::FillRect(900, 0, 1024, 768, 0xF81F);
+  const std::string path = shipped_.Path() + "/dump.png";
+  ASSERT_TRUE(kit::headless::DumpCanvas(path));
+  std::vector<std::uint8_t> bytes;
+  ASSERT_TRUE(kit::ReadFile("dump.png", &bytes));
+  Image back;
+  ASSERT_TRUE(kit::DecodePng(bytes.data(), bytes.size(), &back));
+  ASSERT_EQ(back.width, kit::kScreenWidth);
+  ASSERT_EQ(back.height, kit::kScreenHeight);
+  for (int y = 0; y < back.height; ++y) {
+    for (int x = 0; x < back.width; ++x) {
+      const std::uint8_t* p = &back.rgba[4 * (static_cast<std::size_t>(y) * back.width + x)];
+      ASSERT_EQ(kit::To565(p[0], p[1], p[2]), At(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace

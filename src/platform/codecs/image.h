@@ -63,6 +63,12 @@ bool DecodeBmpTo(const std::uint8_t* data, std::size_t size, ImageSink* sink);
 // wrong size. PNG keeps alpha when withAlpha. JPEG: quality 1..100 (clamped), baseline 4:4:4.
 bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out);
 bool EncodeJpeg(const Image& image, int quality, std::vector<std::uint8_t>* out);
+// The PNG encoder over rows made as it goes: row(context, y) gives row y's width * 4 RGBA bytes,
+// valid until the next call; rows are asked for once each, top first. The same bytes as
+// EncodePng of the same pixels, without the whole picture held at once.
+using PngRowSource = const std::uint8_t* (*)(void* context, int y);
+bool EncodePngRows(int width, int height, bool withAlpha, PngRowSource row, void* context,
+                   std::vector<std::uint8_t>* out);
 // 24-bit bottom-up BMP.
 bool EncodeBmp(const Image& image, std::vector<std::uint8_t>* out);
 

@@ -146,10 +146,12 @@ void WriteToVector(png_structp png, png_bytep src, png_size_t length) {
 }
 void FlushNothing(png_structp) {}
 
-// Writes the header and the rows; fixed settings so the same pixels always give the same bytes.
-bool WriteAll(png_structp png, png_infop info, const Image& image, bool withAlpha, png_bytepp rows) {
+// Writes the header and the rows (RGBA, asked for one at a time, top first); fixed settings so
+// the same pixels always give the same bytes.
+bool WriteAll(png_structp png, png_infop info, int width, int height, bool withAlpha, PngRowSource row,
+              void* context) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+  png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   png_set_compression_level(png, 6);
@@ -163,7 +165,10 @@ bool WriteAll(png_structp png, png_infop info, const Image& image, bool withAlph
   png_write_info(png, info);
   // The source rows are RGBA; without alpha the fourth byte of each pixel is dropped.
   if (!withAlpha) png_set_filler(png, 0, PNG_FILLER_AFTER);
-  png_write_image(png, rows);
+  for (int y = 0; y < height; ++y) {
+    // libpng only reads the row; its API takes it as non-const.
+    png_write_row(png, const_cast<png_bytep>(row(context, y)));
+  }
   png_write_end(png, nullptr);
   return true;
 }
@@ -177,9 +182,10 @@ bool ValidForEncoding(const Image& image) {
 
 bool DecodePngTo(const std::uint8_t* data, std::size_t size, ImageSink* sink) { return DecodeInto(data, size, sink); }
 
-bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out) {
+bool EncodePngRows(int width, int height, bool withAlpha, PngRowSource row, void* context,
+                   std::vector<std::uint8_t>* out) {
   out->clear();
-  if (!ValidForEncoding(image)) return false;
+  if (width <= 0 || height <= 0 || width > kMaxEncodeSide || height > kMaxEncodeSide) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, ErrorToJump, IgnoreWarning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
@@ -187,21 +193,23 @@ bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* ou
     png_destroy_write_struct(&png, nullptr);
     return false;
   }
-  bool ok = false;
-  try {
-    std::vector<png_bytep> rows(static_cast<std::size_t>(image.height));
-    for (int y = 0; y < image.height; ++y) {
-      // libpng only reads the rows; its API takes them as non-const.
-      rows[y] = const_cast<png_bytep>(image.rgba.data() + static_cast<std::size_t>(y) * image.width * 4);
-    }
-    png_set_write_fn(png, out, WriteToVector, FlushNothing);
-    ok = WriteAll(png, info, image, withAlpha, rows.data());
-  } catch (const std::bad_alloc&) {
-    ok = false;
-  }
+  png_set_write_fn(png, out, WriteToVector, FlushNothing);
+  const bool ok = WriteAll(png, info, width, height, withAlpha, row, context);
   png_destroy_write_struct(&png, &info);
   if (!ok) out->clear();
   return ok;
+}
+
+bool EncodePng(const Image& image, bool withAlpha, std::vector<std::uint8_t>* out) {
+  if (!ValidForEncoding(image)) {
+    out->clear();
+    return false;
+  }
+  auto row = [](void* context, int y) -> const std::uint8_t* {
+    const Image& img = *static_cast<const Image*>(context);
+    return img.rgba.data() + static_cast<std::size_t>(y) * img.width * 4;
+  };
+  return EncodePngRows(image.width, image.height, withAlpha, row, const_cast<Image*>(&image), out);
 }
 
 }  // namespace kit

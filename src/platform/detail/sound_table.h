@@ -3,4 +3,6 @@
 
 namespace kit::detail {
 void ReleaseSoundTable();
+// Frees the buffer that sound loads read their files into (kept from one load to the next).
+void ReleaseSoundReadBuffer();
 }  // namespace kit::detail

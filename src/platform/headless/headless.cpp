@@ -168,17 +168,22 @@ HeadlessBackend* InstallHeadless(Script script) {
 }
 
 bool DumpCanvas(const std::string& pathUtf8) {
-  Image img;
-  img.width = kScreenWidth;
-  img.height = kScreenHeight;
-  img.rgba.resize(static_cast<std::size_t>(img.width) * img.height * 4);
-  const std::uint16_t* px = Canvas();
-  for (int i = 0; i < img.width * img.height; ++i) {
-    From565(px[i], &img.rgba[4 * i], &img.rgba[4 * i + 1], &img.rgba[4 * i + 2]);
-    img.rgba[4 * i + 3] = 255;
-  }
+  // A row at a time: the whole canvas as RGBA would be 3 MB of fresh memory for every dump.
+  struct Rows {
+    const std::uint16_t* canvas;
+    std::uint8_t rgba[kScreenWidth * 4];
+  } rows{Canvas(), {}};
+  auto row = [](void* context, int y) -> const std::uint8_t* {
+    Rows& r = *static_cast<Rows*>(context);
+    const std::uint16_t* px = r.canvas + static_cast<std::size_t>(y) * kScreenWidth;
+    for (int x = 0; x < kScreenWidth; ++x) {
+      From565(px[x], &r.rgba[4 * x], &r.rgba[4 * x + 1], &r.rgba[4 * x + 2]);
+      r.rgba[4 * x + 3] = 255;
+    }
+    return r.rgba;
+  };
   std::vector<std::uint8_t> png;
-  if (!EncodePng(img, false, &png)) return false;
+  if (!EncodePngRows(kScreenWidth, kScreenHeight, false, row, &rows, &png)) return false;
   int fd = ::open(pathUtf8.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   bool ok = ::write(fd, png.data(), png.size()) == static_cast<ssize_t>(png.size());
