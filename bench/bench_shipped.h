@@ -5,7 +5,10 @@
 #include <stdlib.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <system_error>
 #include <utility>
 
 #include "match/roster_loader.h"
@@ -16,10 +19,21 @@
 // Ends the program, naming it, when the shipped team does not load. The script is the input
 // (a pointer position the measured frames read, say).
 inline std::unique_ptr<GameState> StartOnShippedData(const char* program, kit::headless::Script script = {}) {
-  char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
-  const char* save = ::mkdtemp(pattern);
+  // The save folder lasts as long as the program and goes with it, whatever was written there.
+  struct SaveFolder {
+    std::string path;
+    SaveFolder() {
+      char pattern[] = "/tmp/hakkyu-bench-XXXXXX";
+      if (const char* made = ::mkdtemp(pattern)) path = made;
+    }
+    ~SaveFolder() {
+      std::error_code ignored;
+      if (!path.empty()) std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const SaveFolder save;
   kit::headless::InstallHeadless(std::move(script));
-  kit::SetStoreRoots(HAKKYU_DATA_DIR, save ? save : "/nonexistent");
+  kit::SetStoreRoots(HAKKYU_DATA_DIR, save.path.empty() ? "/nonexistent" : save.path.c_str());
   kit::Start();
   std::unique_ptr<GameState> g = match_test::LoadShippedGame();
   if (!g) {

@@ -5,8 +5,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -246,9 +249,20 @@ int ThreadsNow() {
 }
 
 // A backend that ends the process as its window opens: 0 when the process then runs one thread.
+// The process ends without unwinding, so it first removes the folders it was given (its own
+// copy of the fixture's).
 class ThreadsAtOpen : public HeadlessBackend {
  public:
-  bool Open(const kit::WindowConfig&) override { _exit(ThreadsNow() == 1 ? 0 : 3); }
+  explicit ThreadsAtOpen(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+  bool Open(const kit::WindowConfig&) override {
+    const int code = ThreadsNow() == 1 ? 0 : 3;
+    std::error_code ignored;
+    for (const std::string& folder : folders_) std::filesystem::remove_all(folder, ignored);
+    _exit(code);
+  }
+
+ private:
+  std::vector<std::string> folders_;
 };
 
 // Opening the window may fork the process (the display library starts its helpers that way), and
@@ -259,7 +273,7 @@ TEST_F(TitleScenario, TheWindowOpensBeforeAnyOtherThreadStarts) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        kit::InstallBackend(std::make_unique<ThreadsAtOpen>());
+        kit::InstallBackend(std::make_unique<ThreadsAtOpen>(std::vector<std::string>{shipped.Path(), save.Path()}));
         kit::SetStoreRoots(shipped.Path(), save.Path());
         RunGame();
       },
