@@ -39,24 +39,19 @@ struct FreePixels {
   }
 };
 
-struct Deferred;
-
-// A picture's pixels: its own, or a window onto a sheet's (a tile shares the sheet it was cut
-// from, so cutting copies nothing).
+// A picture's pixels, row-major; the tiles of a sheet share one block.
 struct Picture {
   int width = 0, height = 0;
-  int stride = 0;                          // pixels from one row to the next
-  std::shared_ptr<std::uint16_t[]> pixels;  // the top-left pixel; owns (a share of) the block
+  int deferred = -1;                       // while its decode is not taken: its gDeferred entry
   bool anyTransparent = false;             // some pixel is 0
-  std::shared_ptr<Deferred> deferred;      // set while the decode it waits for is not taken
+  std::shared_ptr<std::uint16_t[]> pixels;  // the top-left pixel; owns (a share of) the block
 
   std::size_t Count() const { return static_cast<std::size_t>(width) * height; }
-  const std::uint16_t* RowAt(int y) const { return pixels.get() + static_cast<std::size_t>(y) * stride; }
+  const std::uint16_t* RowAt(int y) const { return pixels.get() + static_cast<std::size_t>(y) * width; }
   // Room for the pixels, left unset: every one is written before the picture is used.
   void Allocate(int w, int h) {
     width = w;
     height = h;
-    stride = w;
     const std::size_t bytes = Count() * sizeof(std::uint16_t);
     pixels.reset();
     if (bytes >= kMappedBytes) {
@@ -76,26 +71,20 @@ std::map<std::tuple<std::string, int, int, int, int, int>, std::vector<int>> gTi
 
 bool AnyZero(const std::uint16_t* p, std::size_t n) { return std::find(p, p + n, 0) != p + n; }
 
-bool AnyZero(const Picture& p) {
-  for (int y = 0; y < p.height; ++y) {
-    if (AnyZero(p.RowAt(y), static_cast<std::size_t>(p.width))) return true;
-  }
-  return false;
-}
 
 int AddPicture(Picture p) {
   gPictures.push_back(std::move(p));
   return static_cast<int>(gPictures.size());
 }
 
-void Settle(std::shared_ptr<Deferred> d);
+[[gnu::cold]] void Settle(int deferred);
 
 // The picture of a handle, once its decode is in; null for an unknown handle or a picture whose
 // file proved broken.
 const Picture* Find(int handle) {
   if (handle <= 0 || handle > static_cast<int>(gPictures.size())) return nullptr;
   Picture* p = &gPictures[handle - 1];
-  if (p->deferred) Settle(p->deferred);
+  if (p->deferred >= 0) [[unlikely]] Settle(p->deferred);
   return p->pixels ? p : nullptr;
 }
 
@@ -275,33 +264,31 @@ bool TakeDecode(Prefetch& job, Picture* out) {
   return job.ok;
 }
 
-// Cuts n tiles of w x h, cols to a row, row-major, from a sheet. A tile inside the sheet is a
-// window onto it (the sheet lives as long as one of them); the part of a tile past the sheet's
+// Cuts n tiles of w x h, cols to a row, row-major, from a sheet, into one block of memory (each
+// tile's rows together, as the drawing reads them best); the part of a tile past the sheet's
 // edge is 0 (transparent).
 std::vector<Picture> CutSheet(const Picture& sheet, int n, int cols, int w, int h) {
   std::vector<Picture> tiles(static_cast<std::size_t>(n));
+  if (n == 0) return tiles;
+  Picture block;
+  block.Allocate(w, h * n);
   for (int i = 0; i < n; ++i) {
     const int tx = (i % cols) * w, ty = (i / cols) * h;
     Picture& tile = tiles[static_cast<std::size_t>(i)];
-    if (tx + w <= sheet.width && ty + h <= sheet.height) {
-      tile.width = w;
-      tile.height = h;
-      tile.stride = sheet.stride;
-      std::uint16_t* first = sheet.pixels.get() + static_cast<std::size_t>(ty) * sheet.stride + tx;
-      tile.pixels = std::shared_ptr<std::uint16_t[]>(sheet.pixels, first);
-    } else {
-      tile.Allocate(w, h);
-      const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
-      for (int y = 0; y < h; ++y) {
-        std::uint16_t* d = tile.pixels.get() + static_cast<std::size_t>(y) * w;
-        if (y < ch) {
-          const std::uint16_t* src = sheet.RowAt(ty + y) + tx;
-          std::copy(src, src + cw, d);
-        }
-        std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
+    tile.width = w;
+    tile.height = h;
+    std::uint16_t* first = block.pixels.get() + static_cast<std::size_t>(i) * w * h;
+    tile.pixels = std::shared_ptr<std::uint16_t[]>(block.pixels, first);
+    const int cw = std::clamp(sheet.width - tx, 0, w), ch = std::clamp(sheet.height - ty, 0, h);
+    for (int y = 0; y < h; ++y) {
+      std::uint16_t* d = first + static_cast<std::size_t>(y) * w;
+      if (y < ch) {
+        const std::uint16_t* src = sheet.RowAt(ty + y) + tx;
+        std::copy(src, src + cw, d);
       }
+      std::fill(d + (y < ch ? cw : 0), d + w, std::uint16_t{0});
     }
-    tile.anyTransparent = AnyZero(tile);
+    tile.anyTransparent = AnyZero(first, tile.Count());
   }
   return tiles;
 }
@@ -316,9 +303,12 @@ struct Deferred {
   int cols = 0, w = 0, h = 0;  // the cut, for tiles
 };
 
+std::vector<std::unique_ptr<Deferred>> gDeferred;  // null once settled
+
 // Gives a deferred load's handles their pictures: the decoded picture or its tiles, or, for a
 // file that proved broken (or memory that ran out), nothing, as if there were no handle.
-void Settle(std::shared_ptr<Deferred> d) {
+void Settle(int deferred) {
+  std::unique_ptr<Deferred> d = std::move(gDeferred[static_cast<std::size_t>(deferred)]);
   Picture decoded;
   std::vector<Picture> pictures;
   try {
@@ -332,7 +322,6 @@ void Settle(std::shared_ptr<Deferred> d) {
   } catch (const std::bad_alloc&) {
     pictures.clear();
   }
-  d->job.reset();
   for (int i = 0; i < d->count; ++i) {
     Picture& p = gPictures[static_cast<std::size_t>(d->first - 1 + i)];
     p = pictures.empty() ? Picture{} : std::move(pictures[static_cast<std::size_t>(i)]);
@@ -342,7 +331,7 @@ void Settle(std::shared_ptr<Deferred> d) {
 // A deferred load of a normalized path: the file is there, so count handles are given now, in
 // order, waiting for the job at their first use.
 int DeferLoad(std::shared_ptr<Prefetch> job, int count, bool tiles, int cols, int w, int h) {
-  auto d = std::make_shared<Deferred>();
+  auto d = std::make_unique<Deferred>();
   d->job = std::move(job);
   d->first = static_cast<int>(gPictures.size()) + 1;
   d->count = count;
@@ -350,13 +339,15 @@ int DeferLoad(std::shared_ptr<Prefetch> job, int count, bool tiles, int cols, in
   d->cols = cols;
   d->w = w;
   d->h = h;
+  const int first = d->first;
   gPictures.reserve(gPictures.size() + static_cast<std::size_t>(count));
+  gDeferred.push_back(std::move(d));
   for (int i = 0; i < count; ++i) {
     Picture p;
-    p.deferred = d;
+    p.deferred = static_cast<int>(gDeferred.size()) - 1;
     AddPicture(std::move(p));
   }
-  return d->first;
+  return first;
 }
 
 }  // namespace
@@ -365,7 +356,7 @@ int PictureFromPixels(int width, int height, const std::uint16_t* pixels) {
   Picture p;
   p.Allocate(width, height);
   std::copy(pixels, pixels + p.Count(), p.pixels.get());
-  p.anyTransparent = AnyZero(p);
+  p.anyTransparent = AnyZero(p.pixels.get(), p.Count());
   return AddPicture(std::move(p));
 }
 
@@ -373,6 +364,7 @@ void ReleasePictures() {
   gPool.Stop();
   gPrefetched.clear();
   // The pictures still waiting hold their decodes; the workers have let go of them.
+  gDeferred.clear();
   gPictures.clear();
   gPictureByPath.clear();
   gTilesByKey.clear();
