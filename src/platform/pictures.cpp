@@ -57,7 +57,7 @@ struct Picture {
     if (bytes >= kMappedBytes) {
       void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
-      // Should the count block not be had, the deleter gives the pages back.
+      // Should the shared pointer's own bookkeeping fail to allocate, it still unmaps the pages.
       pixels = std::shared_ptr<std::uint16_t[]>(static_cast<std::uint16_t*>(p), FreePixels{bytes});
     } else {
       pixels = std::shared_ptr<std::uint16_t[]>(new std::uint16_t[Count()], FreePixels{bytes});
@@ -70,7 +70,6 @@ std::map<std::string, int> gPictureByPath;  // normalized path -> handle
 std::map<std::tuple<std::string, int, int, int, int, int>, std::vector<int>> gTilesByKey;
 
 bool AnyZero(const std::uint16_t* p, std::size_t n) { return std::find(p, p + n, 0) != p + n; }
-
 
 int AddPicture(Picture p) {
   gPictures.push_back(std::move(p));
