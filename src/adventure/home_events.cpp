@@ -29,7 +29,7 @@ constexpr Page kAdvicePages[] = {
                "普通の選手は、右の「編成」から行けるペナントで育つぞ。"}},
     {.page = 3, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"ただし普通の選手は、盛りを過ぎると衰えていく。",
-               "ペナントで日が進んでも、冒険の方には関係ないからな。"}},
+               "ペナントの日付が進んでも、冒険には何の影響もないぞ。"}},
 };
 constexpr Dialogue kAdviceTalk{.pages = kAdvicePages, .closing = 4, .pageWait = 150};
 constexpr Step kAdviceSteps[] = {Say(kAdviceTalk)};
@@ -105,9 +105,9 @@ constexpr Page kExplanationPages[] = {
                "練習では伸びず、お金で伸びる。それも莫大なお金でね。",
                "だから今まで、表に出てこなかったのよ。"}},
     {.page = 5, .speaker = &kProfessorTag, .face = {kProfessorFace, 3, true},
-     .lines = {"名の知れたオーナーには、もう特別選手を使う人もいる。",
+     .lines = {"名の知れたオーナーの中には、もう特別選手を使う人もいるわ。",
                "見つかったばかりだから、悪用されるかもしれないわ。",
-               "旅の中で、特別選手のことを知っていってほしいの。"}},
+               "旅を通じて、特別選手のことを知っていってほしいの。"}},
     {.page = 6, .speaker = &kProfessorTag, .face = {kProfessorFace, 0, true},
      .lines = {"私が見つけた特別選手は、お金のために野球をする人たち。",
                "そのうちの一人を、あなたに連れていってほしいの。",
@@ -119,7 +119,7 @@ constexpr Dialogue kExplanation{.pages = kExplanationPages, .closing = 8, .pageW
 
 constexpr Page kFarewellPages[] = {
     {.page = 0, .speaker = &kProfessorTag, .face = {kProfessorFace, 7},
-     .lines = {"いい選手を選んだわね。", "さあ、行ってらっしゃい。あなたの旅の始まりよ。"}},
+     .lines = {"あなたなら、きっと特別選手を使いこなせるわ。", "さあ、行ってらっしゃい。あなたの旅の始まりよ。"}},
     {.page = 1, .speaker = &kProfessorTag, .face = {kProfessorFace, 2},
      .lines = {"たまには顔を見せに来てちょうだいね。"}},
 };
@@ -130,12 +130,12 @@ constexpr auto kProfessorSpots = AroundFigure(13, 10);
 
 // ------------------------------------------------------------------ the special-player choice (map 2)
 
-// Three special players already owned: the choice says so, and the way out of town opens.
+// Three special players already owned: the professor says so, and the way out of town opens.
 constexpr Page kRefusalPages[] = {
-    {.page = 0, .speaker = &kNoTag,
-     .lines = {"特別選手のベンチは、もう三人で満員だ。", "これ以上は連れていけない……。"}},
+    {.page = 0, .speaker = &kProfessorTag, .face = {kProfessorFace, 3},
+     .lines = {"あら、特別選手はもう三人もそろっているのね。", "これ以上は連れていけないわ。ごめんなさいね。"}},
 };
-constexpr Dialogue kRefusal{.pages = kRefusalPages, .closing = 1, .pageWait = 150, .speaker = &kNoTag};
+constexpr Dialogue kRefusal{.pages = kRefusalPages, .closing = 1, .pageWait = 150, .speaker = &kProfessorTag};
 
 constexpr ChoiceBox kChoice{kCandidates, "誰にしますか？", kFlagSpecialChosen, &kRefusal};
 constexpr Step kChoiceSteps[] = {Choose(kChoice)};

@@ -71,7 +71,7 @@ constexpr Page kHirePages[] = {
                "あたしのためにって練習したけど、プロにはなれなくてね。"}},
     {.page = 4, .speaker = &kMob, .face = {kResident, 6},
      .lines = {"お願いだよ、あたしらを助けると思ってさ……！",
-               "投げる場所はどこでもいい。昔は150キロだって出したんだ。"}},
+               "先発でも中継ぎでもいい。昔は150キロだって出したんだ。"}},
     {.page = 5, .speaker = &kHeroTag, .face = {kHero, 14}, .lines = {"…"}},
     {.page = 6, .speaker = &kNoTag,
      .lines = {"支配下契約で雇う（契約金なし 年俸480万円）", "育成枠で雇う（支度金なし 年俸240万円）",
@@ -85,7 +85,7 @@ constexpr Page kHirePages[] = {
      .lines = {"ありがとう、恩に着るよ！", "あの子のこと、うんと厳しく鍛えてやっておくれ。"},
      .actions = {JoinSquad(kSecondSquad, &kHiredDevelopment, kHiredPicture)}, .rows = Rows(1), .room = Room::kJoined},
     {.page = 7, .speaker = &kNoTag,
-     .lines = {"二軍はもう満員で、トオノ剛を入れる空きがない…。"},
+     .lines = {"二軍はもう満員で、トオノ剛を入れる空きがない……。"},
      .rows = Rows(0) | Rows(1), .room = Room::kNoRoom},
     {.page = 7, .speaker = &kMob, .face = {kResident, 5}, .lines = {"帰れ"}, .rows = Rows(2)},
 };
@@ -100,7 +100,7 @@ constexpr Page kVisitPages[] = {
     {.page = 1, .speaker = &kMob, .face = {kResident, 0}, .lines = {"ところで、うちの子はちゃんとやってるのかい？"}},
     {.page = 2, .actions = {FindPlayer(&kHiredContract)}},
     {.page = 3, .face = {kResident, 4},
-     .lines = {"え……どこのチームにも、あの子の名前がないって？", "まさか、クビになっちまったのかい……！？"},
+     .lines = {"え……一軍にも二軍にも三軍にも、あの子がいないって？", "まさか、クビになっちまったのかい……！？"},
      .rows = Rows(0)},
     {.page = 4, .face = {kResident, 1}, .lines = {"うわあああああああああん！！"}, .rows = Rows(0)},
     {.page = 3, .face = {kResident, 5}, .lines = {"一軍にいるって！？　あの子、やったじゃないか！"}, .rows = Rows(1)},
@@ -158,7 +158,7 @@ constexpr Page kThugsPages[] = {
      .lines = {"だからよ、ちょっとばかし恵んでくれねえか？", "人助けすりゃ、姉ちゃんも気分がいいだろ？",
                "俺たちも酒が飲める。みんな幸せってわけだ！"}},
     {.page = 3, .speaker = &kThug2, .face = {kPassers, 3},
-     .lines = {"へへっ、我ながらいい考えだぜ！", "なあ、いいだろ姉ちゃん？　な？"}},
+     .lines = {"へへっ、さすが兄貴、いい考えだぜ！", "なあ、いいだろ姉ちゃん？　な？"}},
     {.page = 4, .speaker = &kStranger, .face = {kMinaseFace, 3},
      .lines = {"困りましたね。私もお金には余裕がないんです。"}},
     {.page = 5, .speaker = &kStranger, .face = {kMinaseFace, 13},
@@ -166,7 +166,7 @@ constexpr Page kThugsPages[] = {
     {.page = 6, .speaker = &kThug1, .face = {kPassers, 0},
      .lines = {"ごちゃごちゃうるせえ！　話は終わりだ！", "試合で勝負だ。負けたら有り金全部置いていけ！"}},
     {.page = 7, .speaker = &kStranger, .face = {kMinaseFace, 0},
-     .lines = {"やれやれ、仕方ありませんね。", "いいでしょう。そのお相手、お受けします。"}},
+     .lines = {"やれやれ、仕方ありませんね。", "いいでしょう。その勝負、受けて立ちます。"}},
 };
 constexpr Dialogue kThugsTalk{.pages = kThugsPages, .closing = 8, .pageWait = 120};
 
@@ -222,7 +222,7 @@ constexpr Page kChallengerPages[] = {
      .lines = {"その顔つき、あんたもオーナーだな？", "見たところ、まだ始めたばかりってとこか。",
                "よし、俺に勝てたらいろいろ教えてやるよ。"}},
     {.page = 4, .speaker = &kPatron, .face = {kPatronFace, 3},
-     .lines = {"まずは、負けたら賞金を払うってのを教えてやる。", "へっへっへ……。"}},
+     .lines = {"まずは、負けたら賞金を払うって決まりを体で覚えな。", "へっへっへ……。"}},
 };
 constexpr Dialogue kChallengerTalk{.pages = kChallengerPages, .closing = 5, .pageWait = 120};
 
@@ -263,7 +263,7 @@ constexpr auto kRegularSpots = AroundFigure(22, 34);
 constexpr Page kOverheardPages[] = {
     {.page = 0, .speaker = &kStranger, .face = {kEaterFace, 0}, .lines = {"それで、リーダーの様子はどう？"}},
     {.page = 1, .speaker = &kStranger, .face = {kAideFace, 3}, .lines = {"問題ありません。"}},
-    {.page = 2, .speaker = &kStranger, .face = {kAideFace, 13}, .lines = {"我らの悲願が近いと、ずいぶん張り切っておられます。"}},
+    {.page = 2, .speaker = &kStranger, .face = {kAideFace, 13}, .lines = {"我らの悲願が叶う日も近いと、張り切っておられます。"}},
     {.page = 3, .speaker = &kStranger, .face = {kEaterFace, 0},
      .lines = {"そう、わかったわ。", "その時までに、敵は少しでも減らしておきたいわね。"}},
     {.page = 4, .speaker = &kStranger, .face = {kEaterFace, 15}, .lines = {"パリッ", "ポリポリ、ポリポリ……♪"}},
@@ -302,7 +302,7 @@ constexpr Page kFightPages[] = {
     {.page = 9, .speaker = &kShirasagi, .face = {kShirasagiFace, 0}, .lines = {"だから見張りを立てようって言ったのに。"}},
     {.page = 10, .speaker = &kShirasagi, .face = {kShirasagiFace, 2}, .lines = {"……でも、ちょっとカッコいいかも。"}},
     {.page = 11, .speaker = &kKurogane, .face = {kKuroganeFace, 1},
-     .lines = {"えっ、見張りって私の役目だったの！？", "いつも私ばっかり地味な仕事なんだから！",
+     .lines = {"ちょっと、それって私のせいだって言いたいの！？", "いつも私ばっかり地味な仕事なんだから！",
                "すぐ終わるって言ったの、誰だっけ！？"}},
     {.page = 12, .speaker = &kTsukishiro, .face = {kTsukishiroFace, 4},
      .lines = {"君、早く逃げろ！　こいつらはただの悪党じゃない！"}},
@@ -340,7 +340,7 @@ constexpr Page kFightWonPages[] = {
      .lines = {"賛成。ほら、セイランを担いで逃げるよ。"}},
     {.page = 9, .speaker = &kSeiran, .face = {kSeiranFace, 5}, .lines = {"うう～……。"}},
     {.page = 10, .speaker = &kKurogane, .face = {kKuroganeFace, 1},
-     .lines = {"それと、私たちは下っ端じゃないから！", "ちゃんと昇格したんだからね！"}},
+     .lines = {"言っとくけど、私たちは下っ端なんかじゃないから！", "ちゃんと昇格したんだからね！"}},
     // The attackers are gone.
     {.page = 11, .speaker = &kKazami, .face = {kKazamiFace, 7},
      .lines = {"さすがはミナセ様です。", "戦わずに追い払ってしまうなんて。"},
@@ -356,11 +356,11 @@ constexpr Page kFightWonPages[] = {
      .lines = {"そういえば、まだお礼を言っていませんでした。", "あなたの勇気に、心から感謝します。",
                "私はツキシロといいます。%sさん、ですね。"}},
     {.page = 18, .speaker = &kMinase, .face = {kMinaseFace, 7},
-     .lines = {"%sさん、仲間を助けてくれてありがとう。", "私は東都派のリーダー、ミナセと申します。"}},
+     .lines = {"%sさん、仲間を助けていただき感謝します。", "私は東都派のリーダー、ミナセと申します。"}},
     {.page = 19, .speaker = &kKazami, .face = {kKazamiFace, 6},
      .lines = {"ミナセ様の補佐をしております、カザミです。", "同僚を守ってくださって、ありがとうございました。"}},
     {.page = 20, .speaker = &kMinase, .face = {kMinaseFace, 3},
-     .lines = {"ぜひ、お礼をさせてください。", "それに、私たちと彼女たちのこともお話ししたいのです。"}},
+     .lines = {"ぜひ、お礼をさせてください。", "それに、東都派と六大学派のことも、お話ししたいのです。"}},
     {.page = 21, .speaker = &kMinase, .face = {kMinaseFace, 3},
      .lines = {"私たちの本部は、この先の町にあります。", "よろしければ、一度いらしてくださいね。"}},
     {.page = 22, .speaker = &kNoTag, .lines = {"500万円手に入れた！"}},

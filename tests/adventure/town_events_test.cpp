@@ -190,7 +190,7 @@ TEST_F(TownEvents, AHireIntoAFullSecondSquad) {
   EXPECT_EQ(std::memcmp(&gs->secondSquad[kFarmSquadSlots - 1], &last, sizeof last), 0);
   EXPECT_EQ(gs->storyFlags[kFlagHire], 1);
   const Frame& f = Grabbed("full");
-  EXPECT_TRUE(Shows(f, 110, 685, "二軍はもう満員で、トオノ剛を入れる空きがない…。"));
+  EXPECT_TRUE(Shows(f, 110, 685, "二軍はもう満員で、トオノ剛を入れる空きがない……。"));
   EXPECT_EQ(InkInRow(f, 665), 0) << "no tag over the narration";
   Keep("town_house_full", f);
   // The next call is a later visit.
@@ -213,8 +213,8 @@ TEST_F(TownEvents, TheLaterVisitsSayWhereHerSonPlays) {
     bool otherName;
     const char* line;
   } cases[] = {
-      {"nowhere", 0, 0, 0, false, "え……どこのチームにも、あの子の名前がないって？"},
-      {"another name", 0, 1, 0, true, "え……どこのチームにも、あの子の名前がないって？"},
+      {"nowhere", 0, 0, 0, false, "え……一軍にも二軍にも三軍にも、あの子がいないって？"},
+      {"another name", 0, 1, 0, true, "え……一軍にも二軍にも三軍にも、あの子がいないって？"},
       {"first", 1, 0, 0, false, "一軍にいるって！？　あの子、やったじゃないか！"},
       {"second", 0, 1, 0, false, "そうかい、今は二軍で頑張ってるんだね。"},
       {"third", 0, 0, 1, false, "三軍ってのは、いったい何の練習をしてるんだい？"},
