@@ -158,7 +158,7 @@ constexpr Page kThugsPages[] = {
      .lines = {"だからよ、ちょっとばかし恵んでくれねえか？", "人助けすりゃ、姉ちゃんも気分がいいだろ？",
                "俺たちも酒が飲める。みんな幸せってわけだ！"}},
     {.page = 3, .speaker = &kThug2, .face = {kPassers, 3},
-     .lines = {"へへっ、さすが兄貴、いい考えだぜ！", "なあ、いいだろ姉ちゃん？　な？"}},
+     .lines = {"へへっ、さすが兄貴、いい考えっすね！", "なあ、いいだろ姉ちゃん？　な？"}},
     {.page = 4, .speaker = &kStranger, .face = {kMinaseFace, 3},
      .lines = {"困りましたね。私もお金には余裕がないんです。"}},
     {.page = 5, .speaker = &kStranger, .face = {kMinaseFace, 13},
