@@ -471,7 +471,7 @@ Pic TeamBack() {
     p.Rect(112, 46, 20, 28, clip);
     p.HLine(112, 131, 46, Add(clip, 34));
     p.HLine(112, 131, 74, Add(frame, -30));
-    p.Disc(124, 71.5, 1.5, Add(clip, -44));  // its screw, under the texts that meet on it
+    p.Disc(124, 71.5, 1.5, Add(clip, -44));  // its screw, below the texts that meet on it
     // The tray under the board with two markers and an eraser; it ends before the drill rows.
     p.Rect(118, 101, 198, 7, C(150, 150, 156));
     p.HLine(118, 315, 101, C(176, 176, 182));
