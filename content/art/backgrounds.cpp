@@ -328,13 +328,34 @@ Pic GroundBack() {
   p.Blit(BallSprite(), 403, 82);
   for (int x = 120; x < 446; x += 110) p.Rect(x, 128, 6, 12, C(70, 74, 90));
 
-  // The scoreboard panel at the upper right: light for the black inning, the violet runs, the
-  // lavender ball dots and the black outs, with a dark inset behind the yellow strike dots.
+  // The scoreboard panel at the upper right, light for the black inning and the violet runs,
+  // with its count lamps in a dark housing: three ball lamps, two strike and two out lamps,
+  // where the screen lights them with dots of radius 5 at (900 + 20k, 20), (.., 50), (.., 80).
+  // Each unlit lens is a dim shade of its lit colour, so a lit one stands out: dark violet
+  // under the lavender balls, dark amber under the yellow strikes, frosted grey under the
+  // black outs.
   p.Rect(790, 0, 234, 95, C(204, 204, 204));
   p.Frame(790, 0, 234, 95, C(92, 92, 100), 2);
   p.HLine(792, 1021, 2, C(224, 224, 224));
-  p.Rect(888, 42, 46, 17, C(40, 40, 52));
-  p.Frame(888, 42, 46, 17, C(110, 110, 120));
+  {
+    const Rgb housing = C(44, 46, 56), bezel = C(24, 24, 30);
+    p.Rect(886, 7, 68, 84, housing);
+    p.Frame(886, 7, 68, 84, C(120, 120, 130));
+    p.HLine(887, 952, 8, Add(housing, 18));
+    for (int y : {35, 65}) p.HLine(888, 951, y, Add(housing, -14));
+    struct LampRow {
+      int y, count;
+      Rgb lens;
+    };
+    for (const LampRow& row : {LampRow{20, 3, C(52, 40, 72)}, LampRow{50, 2, C(70, 58, 16)}, LampRow{80, 2, C(160, 160, 166)}}) {
+      for (int k = 0; k < row.count; ++k) {
+        const double cx = 900 + 20 * k + 0.5, cy = row.y + 0.5;  // the pixel the screen centres a lamp on
+        p.Disc(cx, cy, 8, bezel);
+        p.Disc(cx, cy, 6.5, row.lens);
+        p.Disc(cx - 2, cy - 2, 1.5, Lerp(row.lens, pal::kWhite, 0.3));  // the glint on the glass
+      }
+    }
+  }
   // Row labels, spelled out so the outs' "OUT" is never read as a zero.
   Font f12{12, false, -1};
   // They stand right of the dots (at most three balls reach x 945).

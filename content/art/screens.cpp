@@ -452,36 +452,48 @@ Pic TeamBack() {
     p.Line(464, 40, 472, 60, Add(slate, 14), 2);
   }
 
-  // Whiteboard for today's games (black 12-px lines from x 120, y 5 to y 92), in front.
+  // Whiteboard for today's games. Its black 12-px lines start at x 120, y 5; the longest (two-
+  // digit scores beside a farm squad's name) end at x 329 and the last at y 91, and the white
+  // keeps 3 px beyond them on every side. The frame is dark, as the drill menu's pale rows need
+  // where they run on past the board; the clip on the left edge has the middle tone on which
+  // the squad screens' hand label and the second line's first letter both read.
   {
-    const Rgb frame = C(120, 120, 124);  // its light aluminium also serves the pale hand label
-    p.Rect(118, 0, 212, 94, frame);  // to x 329, the last column of the hub's lines
-    p.Rect(118, 94, 198, 8, frame);
-    p.Rect(104, 20, 14, 82, frame);
-    p.VLine(330, 0, 93, C(48, 50, 56));
-    p.Rect(131, 0, 185, 94, C(255, 255, 255));
-    for (int yy = 22; yy < 94; ++yy)
-      for (int xx = 131; xx < 316; ++xx)
+    const Rgb frame = C(64, 64, 70), clip = C(122, 122, 128);
+    p.Rect(104, 0, 236, 101, frame);  // x 104..339, y 0..100
+    p.HLine(105, 338, 100, Add(frame, -24));
+    p.VLine(339, 0, 100, Add(frame, -24));
+    p.VLine(104, 20, 99, Add(frame, 22));
+    p.Rect(117, 0, 216, 95, C(255, 255, 255));  // x 117..332, y 0..94
+    for (int yy = 22; yy < 95; ++yy)
+      for (int xx = 131; xx < 333; ++xx)
         if (((xx + 2 * yy) / 9) % 23 == 0) p.Set(xx, yy, C(246, 247, 250));  // a soft reflection
-    // The tray with two markers and an eraser; it ends before the chalkboard's rows.
-    p.Rect(118, 94, 198, 8, C(150, 150, 156));
-    p.HLine(118, 315, 94, C(176, 176, 182));
-    p.Rect(150, 96, 22, 4, C(200, 50, 50));
-    p.Rect(176, 96, 22, 4, C(40, 70, 170));
-    p.Rect(240, 95, 30, 6, C(60, 60, 70));
-    p.Rect(240, 95, 30, 2, C(220, 220, 226));
+    // The clip that holds the board on its left, over x 112..131, y 46..73.
+    p.Rect(112, 46, 20, 28, clip);
+    p.HLine(112, 131, 46, Add(clip, 34));
+    p.HLine(112, 131, 74, Add(frame, -30));
+    p.Disc(124, 71.5, 1.5, Add(clip, -44));  // its screw, below the texts that meet on it
+    // The tray under the board with two markers and an eraser; it ends before the drill rows.
+    p.Rect(118, 101, 198, 7, C(150, 150, 156));
+    p.HLine(118, 315, 101, C(176, 176, 182));
+    p.HLine(118, 315, 107, C(110, 110, 116));
+    p.Rect(150, 102, 22, 4, C(200, 50, 50));
+    p.Rect(176, 102, 22, 4, C(40, 70, 170));
+    p.Rect(240, 101, 30, 6, C(60, 60, 70));
+    p.Rect(240, 101, 30, 2, C(220, 220, 226));
     // Magnets between the lines of text.
     p.Disc(310, 41, 4, pal::kRed);
     p.Disc(137, 41, 4, C(40, 90, 200));
   }
 
   // The date display, and the bronze plate for the money under it.
-  p.Rect(0, 0, 118, 20, C(20, 22, 28));
-  p.HLine(0, 117, 18, C(44, 48, 60));
-  p.HLine(0, 117, 19, C(96, 100, 112));
+  // The display ends where the date's last cell does (x 116), and the board's white begins.
+  p.Rect(0, 0, 117, 20, C(20, 22, 28));
+  p.HLine(0, 116, 18, C(44, 48, 60));
+  p.HLine(0, 116, 19, C(96, 100, 112));
   {
+    // The plate reaches over the board's frame as far as the squad screens' name line runs.
     const Rgb rim = C(140, 100, 60), plate = C(98, 68, 40);
-    p.Rect(0, 20, 104, 20, rim);
+    p.Rect(0, 20, 117, 20, rim);
     p.Rect(5, 21, 96, 16, plate);  // exactly under the money: the name line around it needs the rim's tone
   }
   // The crest in the photo frame where the squad screens show the player's picture (5, 40).

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 #include "art.h"
 
@@ -57,15 +58,18 @@ std::vector<TextSpot> Build() {
   b.On(u8"material/ad/画像/編成メイン画面.png", u8"team hub");
   b.Add(5, 1, "2024年12月31日", 16, {0xDC143C});
   b.Add(5, 21, "12345678万円", 16, {0xDC553C});
-  b.Add(120, 5, "今日の試合", 12, {0});
-  b.Add(190, 5, "超スキップ", 12, {0});
-  b.Add(120, 20, "デフォルトーズ 12 - 10 めかぶズ", 12, {0});
-  b.Add(120, 50, "デフォルトーズ二軍 12 - 10 ぶどうズ", 12, {0});
-  b.Add(120, 80, "デフォルトーズ三軍 12 - 10 いわしズ", 12, {0});
+  // Today's games on the whiteboard, with the white it keeps around them.
+  for (auto [x, y, sample] : {std::tuple{120, 5, "今日の試合"}, std::tuple{190, 5, "超スキップ"},
+                              std::tuple{120, 20, "デフォルトーズ 12 - 10 めかぶズ"},
+                              std::tuple{120, 50, "デフォルトーズ二軍 12 - 10 ぶどうズ"},
+                              std::tuple{120, 80, "デフォルトーズ三軍 12 - 10 いわしズ"}}) {
+    b.Add(x, y, sample, 12, {0}).margin = 3;
+  }
   // The squad screens, over the same picture.
   b.On(u8"material/ad/画像/編成メイン画面.png", u8"squad screens");
   b.Add(5, 1, "2024年12月31日", 16, {0xDC143C});
   b.Add(150, 1, "12345678万円", 16, {0xDC553C}).yields = true;  // the hub's own line shows it too
+  b.Add(344, 1, "育成選手は支配下登録するまで一軍に上げられません", 16, {0});  // why a button refused
   b.Add(800, -5, "佐々木栄治", 16, kPositions, 40, 20).extraW = 60;  // squads 2 and 3 scroll anywhere
   b.Add(5, 20, "佐々木 38歳", 20, {0});
   b.Add(110, 50, "右", 20, {0xBC8F8F});
@@ -200,9 +204,9 @@ std::vector<SpotReading> MeasureTextSpots(const std::vector<const TextSpot*>& sp
     std::vector<Box> boxes;
     int w = TextWidth(s.sample, Font{s.size, s.pop, s.thickness}) + s.extraW;
     for (int r = 0; r < s.rows; ++r) {
-      Box b{s.x - s.pictureX, s.y + r * s.stepY - s.pictureY, 0, 0};
-      b.x1 = std::min(b.x0 + w, shown.width);
-      b.y1 = std::min(b.y0 + s.size, shown.height);
+      Box b{s.x - s.pictureX - s.margin, s.y + r * s.stepY - s.pictureY - s.margin, 0, 0};
+      b.x1 = std::min(b.x0 + w + 2 * s.margin, shown.width);
+      b.y1 = std::min(b.y0 + s.size + 2 * s.margin, shown.height);
       b.x0 = std::max(b.x0, 0);
       b.y0 = std::max(b.y0, 0);
       if (b.x0 < b.x1 && b.y0 < b.y1) boxes.push_back(b);

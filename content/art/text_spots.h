@@ -24,6 +24,9 @@ struct TextSpot {
   int rows = 1;         // the same text repeated down the screen...
   int stepY = 0;        // ...this far apart
   int extraW = 0;       // width beyond the sample, for texts longer than it (lists)
+  // The plain ground its board keeps around the text's cells on every side: the text is measured
+  // over it too, and a yielding text gives way there as on the text itself.
+  int margin = 0;
   // A text of a passing state (an open menu) or one shown again elsewhere: where it falls on a
   // text of another screen, that text's tone wins and this one is not measured.
   bool yields = false;

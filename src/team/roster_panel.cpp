@@ -187,10 +187,12 @@ void DrawSeasonStats(const PlayerRecord& p, const StatsRecord& s) {
   for (const PanelText& t : SeasonStatsTexts(p, s)) kit::DrawText(t.x, t.y, t.text.c_str(), 0, gAssets.fontDefault16);
 }
 
-void RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool leftDown, bool canChange) {
+int RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool leftDown, bool canChange) {
   const int current = SlotOfPractice(p.practice, strip.lastSlot);
   if (current >= 0) kit::StrokeCircle(SlotX(current), 35, 17, kStripColour);
+  int pointed = -1;
   const auto choose = [&](int code) {
+    pointed = code;
     if (leftDown && canChange) p.practice = code;
   };
 
@@ -222,7 +224,7 @@ void RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool 
     answered = true;
   }
 
-  if (!strip.menuOpen) return;
+  if (!strip.menuOpen) return pointed;
   static const char* const kRows[9] = {"スライダー練習", "カーブ練習",         "フォーク練習",
                                        "シンカー練習",   "シュート練習",       "ツーシーム練習",
                                        "チェンジアップ練習", "ナックル練習", "変化球全体練習"};
@@ -234,6 +236,7 @@ void RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool 
     kit::FillCircle(310, 60 + 20 * hoveredRow, 4, kStripColour);
     choose(kPracticePitchDrillFirst + hoveredRow);
   }
+  return pointed;
 }
 
 void ClosePracticeMenuAway(PracticeStrip& strip, int x, int y) {

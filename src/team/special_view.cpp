@@ -9,6 +9,10 @@
 namespace {
 
 constexpr int kRows = 5;
+// The daily practice passes special players by, so the strip chooses nothing for them; it says
+// so right of the drill menu, under the icons.
+constexpr char kNoPractice[] = "特別選手は日々の練習をしません";
+constexpr int kRefusalX = 480, kRefusalY = 56;
 
 // Every record that carries the special mark, in slot order (a special player standing in the
 // line-up is listed too), then any waiting in the off list.
@@ -30,6 +34,7 @@ void ShowSpecialPlayers(GameState& g) {
   bool selected = false;
   PracticeStrip strip;
   strip.lastSlot = 12;
+  RefusalLine refusal;
   kit::Wait(150);
   for (;;) {
     if (kit::ShowFrame() != 0 || kit::PumpMessages() != 0) return;
@@ -45,6 +50,7 @@ void ShowSpecialPlayers(GameState& g) {
 
     PlayerRecord* players[kRows] = {};
     const int count = SpecialPlayers(g, players);
+    int refusedChoice = RefusalLine::kNoButton;
     for (int i = 0; i < count; ++i) {
       kit::DrawTextF(800, 15 + 50 * i, PositionColour(players[i]->position), gAssets.fontPop30, "%s", players[i]->fullName);
     }
@@ -57,7 +63,9 @@ void ShowSpecialPlayers(GameState& g) {
         PlayerRecord& p = *players[i];
         DrawPlayerPanel(p, PanelLines::kSpecial, x, y);
         // A choice here would overwrite the mark that makes him a special player.
-        RunPracticeStrip(p, strip, x, y, leftDown, !IsSpecialPlayer(p));
+        const bool special = IsSpecialPlayer(p);
+        const int choice = RunPracticeStrip(p, strip, x, y, leftDown, !special);
+        if (special) refusedChoice = choice;
       }
       if (leftDown) {
         std::fill(std::begin(che), std::end(che), 0);
@@ -70,6 +78,8 @@ void ShowSpecialPlayers(GameState& g) {
       selected = false;
     }
     ClosePracticeMenuAway(strip, x, y);
+    refusal.Track(refusedChoice, refusedChoice >= 0 ? kNoPractice : nullptr, leftDown);
+    refusal.Draw(kRefusalX, kRefusalY, 0, gAssets.fontDefault16);
     if (x >= 950 && x <= 1020 && y >= 5 && y <= 55) {
       kit::FillRect(950, 5, 1020, 55, 0xEEE8AA);
       kit::DrawText(960, 25, "戻る", 0, gAssets.fontDefault16);

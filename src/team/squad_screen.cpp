@@ -13,8 +13,6 @@ namespace {
 constexpr int kButtonColour = 0x7FFFD4;
 constexpr int kActiveColour = 0xEEE8AA;
 constexpr int kMarkerColour = 0xBA55D3;
-// Below this the first squad cannot field a line-up: no move of the player's takes it lower.
-constexpr int kFirstSquadMinimum = 10;
 // The lowest row the first name may be turned down to (the last row that still shows a name).
 constexpr int kLowestFirstRow = 36;
 
@@ -81,6 +79,30 @@ bool AnySelectedDevelopmentPlayer(const SquadSlots& s, const std::uint8_t* che) 
     if (che[i] && s.players[i].registered == 0) return true;
   }
   return false;
+}
+
+// Where the squad screens write why a button refused: on the top row, beside the money.
+constexpr int kRefusalX = 344, kRefusalY = 1;
+constexpr const char* kNoRoomIn[3] = {"一軍にはもう空きがありません", "二軍にはもう空きがありません",
+                                      "三軍にはもう空きがありません"};
+constexpr char kRegisterFirst[] = "育成選手は支配下登録するまで一軍に上げられません";
+
+// A move button under the pointer: whether it lights and answers, and why it refuses a press
+// (null when it moves the selected player, or has nobody to move).
+struct MoveButton {
+  bool lit;
+  const char* refusal;
+};
+MoveButton MoveButtonOf(GameState& g, const SquadScreen& s, int from, int to) {
+  const SquadSlots src = SquadOf(g, from);
+  const SquadSlots dst = SquadOf(g, to);
+  // The third squad sends players up without a selection too (none moves then).
+  if (from != kThirdSquad && !s.selected) return {false, nullptr};
+  if (from == kFirstSquad && src.Count() <= kFirstSquadMinimum) return {false, kFirstSquadNeedsTen};
+  if (dst.Count() >= dst.capacity) return {false, kNoRoomIn[to - 1]};
+  // Development players join the first squad only once registered: the button lights and refuses.
+  if (to == kFirstSquad && AnySelectedDevelopmentPlayer(src, s.che)) return {true, kRegisterFirst};
+  return {true, nullptr};
 }
 
 }  // namespace
@@ -150,8 +172,13 @@ bool SquadScreenFrame(GameState& g, SquadScreen& s) {
       break;
     }
   }
-  if (!under) return true;
   const bool press = leftDown || enter;
+  const bool moves = under && (under->action == Action::kPromote || under->action == Action::kDemote);
+  const int to = moves && under->action == Action::kPromote ? squad - 1 : squad + 1;  // the squad a move goes to
+  const MoveButton move = moves ? MoveButtonOf(g, s, squad, to) : MoveButton{false, nullptr};
+  s.refusal.Track(under ? static_cast<int>(under - kButtons[squadIndex]) : RefusalLine::kNoButton, move.refusal, press);
+  s.refusal.Draw(kRefusalX, kRefusalY, 0, f16);
+  if (!under) return true;
   switch (under->action) {
     case Action::kBack:
       DrawButton(*under, kActiveColour);
@@ -171,27 +198,14 @@ bool SquadScreenFrame(GameState& g, SquadScreen& s) {
     case Action::kNothing:
       break;
     case Action::kPromote:
-    case Action::kDemote: {
-      const bool up = under->action == Action::kPromote;
-      const int to = up ? squad - 1 : squad + 1;
-      const SquadSlots dst = SquadOf(g, to);
-      bool active = dst.Count() < dst.capacity;
-      // The third squad sends players up without a selection too (none moves then).
-      if (squad != kThirdSquad) active = active && s.selected;
-      if (squad == kFirstSquad) active = active && count > kFirstSquadMinimum;
-      if (!active) break;
+    case Action::kDemote:
+      if (!move.lit) break;
       DrawButton(*under, kActiveColour);
       if (press) {
-        bool refused = false;
-        // Development players join the first squad only once registered.
-        if (to == kFirstSquad) {
-          for (int i = 0; i < count; ++i) refused = refused || (s.che[i] && list.players[i].registered == 0);
-        }
-        if (!refused) MoveSelected(g, squad, to, s.che);
+        if (move.refusal == nullptr) MoveSelected(g, squad, to, s.che);
         kit::Wait(150);
       }
       break;
-    }
     case Action::kRegister:
       if (!s.selected || !AnySelectedDevelopmentPlayer(list, s.che)) break;
       DrawButton(*under, kActiveColour);

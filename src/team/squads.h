@@ -6,6 +6,11 @@
 
 #include "state/state.h"
 
+// No action of the player's leaves the first squad with fewer players than this (a line-up
+// needs them), and the line a button shows when it refuses for it.
+constexpr int kFirstSquadMinimum = 10;
+inline constexpr char kFirstSquadNeedsTen[] = "一軍には最低10人の選手が必要です";
+
 struct SquadSlots {
   PlayerRecord* players;
   std::int32_t* count;

@@ -93,6 +93,26 @@ void ShowSpecialPlayers(GameState& g);
 // whose abilities come from the players given away and the partner chosen.
 void RunTrade(GameState& g);
 
+// ------------------------------------------------------------------ refusals
+
+// A button that refuses a press says why, in a short line its screen writes in its own place
+// and style. Each frame the screen names the button under the pointer (an id of its own, or
+// kNoButton), why that button would refuse a press now (null when it would act, or has nothing
+// to act on), and whether it is pressed. The line appears with a refused press and stays while
+// the pointer rests on that button and the reason holds; it goes, as the button's highlight
+// would, once the pointer leaves. A refusal plays no sound and waits for nothing.
+class RefusalLine {
+ public:
+  static constexpr int kNoButton = -1;
+  void Track(int button, const char* why, bool pressed);
+  // Writes the line shown, if any, at (x, y).
+  void Draw(int x, int y, int colour, int font) const;
+
+ private:
+  int button_ = kNoButton;
+  const char* shown_ = nullptr;
+};
+
 // ------------------------------------------------------------------ parts of the roster screens
 
 // The colour of a player's name by his natural position.
@@ -126,7 +146,8 @@ struct PracticeStrip {
   bool menuOpen = false;
   int lastSlot = 13;
 };
-void RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool leftDown, bool canChange);
+// Returns the practice code that a click at (x, y) chooses (or would, without canChange), or -1.
+int RunPracticeStrip(PlayerRecord& p, PracticeStrip& strip, int x, int y, bool leftDown, bool canChange);
 // The pitch-drill menu closes once the pointer leaves its area.
 void ClosePracticeMenuAway(PracticeStrip& strip, int x, int y);
 
@@ -138,6 +159,7 @@ struct SquadScreen {
   bool selected = false;
   PracticeStrip strip;
   int offset = 0;  // rows the list is moved down by the wheel
+  RefusalLine refusal;
 };
 bool SquadScreenFrame(GameState& g, SquadScreen& s);
 

@@ -14,7 +14,6 @@ namespace {
 constexpr char kCandidatesPath[] = "./material/ad/adplayer/トレード/トレード候補.txt";
 constexpr int kMaxCandidates = 150;
 constexpr int kMaxGiven = 4;
-constexpr int kFirstSquadMinimum = 10;
 constexpr int kButtonColour = 0x7FFFD4;
 constexpr int kActiveColour = 0xEEE8AA;
 constexpr int kBackColour = 0x8EEEAA;
@@ -51,6 +50,7 @@ bool ChoosePlayers(GameState& g, TradeChoice& c) {
   int current = kFirstSquad;
   int chosenCount = 0;
   bool anyChosen = false;
+  RefusalLine refusal;
   const int f16 = gAssets.fontDefault16;
   struct SquadButton {
     int squad, y1, y2, labelY;
@@ -110,6 +110,14 @@ bool ChoosePlayers(GameState& g, TradeChoice& c) {
       anyChosen = false;
     }
 
+    // A trade that would leave the first squad short is refused: "次へ" stays idle, and says why
+    // under the title once pressed.
+    const bool onNext = x >= 950 && x <= 1020 && y >= 70 && y <= 120;
+    const bool keepsFirstSquad = TradeKeepsFirstSquad(g, c);
+    refusal.Track(onNext ? 0 : RefusalLine::kNoButton, anyChosen && !keepsFirstSquad ? kFirstSquadNeedsTen : nullptr,
+                  leftDown);
+    refusal.Draw(300, 30, 0, f16);
+
     if (x < 950 || x > 1020) continue;
     if (y >= 5 && y <= 55) {
       button(5, 55, 25, "戻る", kBackColour);
@@ -117,9 +125,8 @@ bool ChoosePlayers(GameState& g, TradeChoice& c) {
         Click();
         return false;
       }
-    } else if (y >= 70 && y <= 120) {
-      // A trade that would leave the first squad short is refused here: drawn, but idle.
-      if (anyChosen && TradeKeepsFirstSquad(g, c)) {
+    } else if (onNext) {
+      if (anyChosen && keepsFirstSquad) {
         button(70, 120, 90, "次へ", kActiveColour);
         if (leftDown) {
           Click();

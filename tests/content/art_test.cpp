@@ -130,12 +130,28 @@ TEST(Determinism, TheSameSourcesPaintTheSamePixels) {
   }
 }
 
-TEST(Tones, TheMatchFieldShowsItsCountDotsAndStrikeZone) {
+// The worst contrast of a colour over the lens that a lamp lit at (cx, cy) with radius 5 leaves
+// showing around it (the screen's circle is centred on that pixel).
+double LensContrast(const Pic& p, int cx, int cy, int colour) {
+  double worst = 100;
+  for (int dy = -7; dy <= 7; ++dy)
+    for (int dx = -7; dx <= 7; ++dx) {
+      const double d = std::hypot(dx, dy);
+      if (d > 5.5 && d <= 6.5) worst = std::min(worst, content::art::Contrast(p.Get(cx + dx, cy + dy), Screen(colour)));
+    }
+  return worst;
+}
+
+TEST(Tones, TheMatchFieldShowsItsCountLampsAndStrikeZone) {
   Pic g = content::art::GroundBack();
-  // Ball dots (lavender) and outs (black) on the light panel; strike dots (yellow) on the inset.
-  EXPECT_GE(MinContrast(g, 895, 15, 946, 26, 0x2E8B57), 2.0);
-  EXPECT_GE(MinContrast(g, 895, 75, 926, 86, 0xFF0000), 7.0);
-  EXPECT_GE(MinContrast(g, 895, 45, 926, 56, 0xFFFF00), 7.0);
+  // Every lamp lit by the screen stands out from its own lens: three lavender balls, two yellow
+  // strikes, two black outs.
+  const struct {
+    int y, count, colour;
+    double needed;
+  } rows[] = {{20, 3, 0x2E8B57, 2.0}, {50, 2, 0xFFFF00, 7.0}, {80, 2, 0xFF0000, 7.0}};
+  for (const auto& row : rows)
+    for (int k = 0; k < row.count; ++k) EXPECT_GE(LensContrast(g, 900 + 20 * k, row.y, row.colour), row.needed) << row.y << " " << k;
   // The ground behind the strike zone, catcher and umpire included, is dark enough for its
   // yellow outline and the white ball.
   EXPECT_GE(MinContrast(g, 464, 520, 551, 621, 0xFFFF00), 3.0);
@@ -151,6 +167,26 @@ TEST(Tones, TheTitleKeepsItsMenuAreaCalm) {
   for (int y = 40; y < 335; ++y)
     for (int x = 40; x < 229; ++x) worst = std::max(worst, std::fabs(Lum(t, x, y) - Lum(t, x + 1, y)));
   EXPECT_LT(worst, 0.15);
+}
+
+// The hub's lines of today's games, at their longest and with their margin, lie on the board's
+// white: neither on its frame nor on the tray. Only the clip at the left edge, under the first
+// letter of the second line, has the middle tone the squad screens' hand label needs there.
+TEST(Tones, TheHubBoardHoldsTodaysGamesWithTheirMargin) {
+  Pic t = content::art::TeamBack();
+  int spots = 0;
+  for (const content::art::TextSpot& s : content::art::TextSpots()) {
+    if (s.screen != "team hub" || s.size != 12) continue;
+    ++spots;
+    ASSERT_GT(s.margin, 0);
+    const int x1 = s.x + content::art::TextWidth(s.sample, content::art::Font{s.size, false, -1}) + s.margin;
+    for (int y = s.y - s.margin; y < s.y + s.size + s.margin; ++y)
+      for (int x = s.x - s.margin; x < x1; ++x) {
+        if (x < 132 && y >= 46 && y < 74) continue;  // the clip
+        ASSERT_GE(Lum(t, x, y), 0.85) << "(" << x << ", " << y << ") under the text at (" << s.x << ", " << s.y << ")";
+      }
+  }
+  EXPECT_EQ(spots, 5);
 }
 
 TEST(Tones, TheResultPageKeepsTheButtonsColumnPlain) {
@@ -197,6 +233,12 @@ TEST(TextSpots, NeedsFollowTheTextsThatMeetAtEachPixel) {
   TextSpot black = spot(0, 0, 8), longBlack = spot(0, 0, 16);
   EXPECT_GE(measure({&black})[0].Margin(), 1.0);
   EXPECT_LT(measure({&longBlack})[0].Margin(), 1.0);
+  // A text's margin is measured with it: 2 px of white beside black fit, 3 reach the grey.
+  TextSpot framed = black;
+  framed.margin = 2;
+  EXPECT_GE(measure({&framed})[0].Margin(), 1.0);
+  framed.margin = 3;
+  EXPECT_LT(measure({&framed})[0].Margin(), 1.0);
   // Light blue and black over the grey strip: no tone gives both 4.5:1, the grey comes within
   // 10 % of the best compromise (2.8:1), so both pass there; light blue alone does not.
   EXPECT_NEAR(content::art::BestCompromise({{0xDC553C, 4.5}, {0, 4.5}}) * 4.5, 2.82, 0.02);
@@ -211,6 +253,11 @@ TEST(TextSpots, NeedsFollowTheTextsThatMeetAtEachPixel) {
   ASSERT_EQ(readings.size(), 2u);
   EXPECT_GE(readings[0].x, 18);
   EXPECT_GE(readings[0].Margin(), 1.0);
+  // It gives way over the other text's margin too.
+  blackOnGrey.margin = 4;
+  readings = measure({&yielding, &blackOnGrey});
+  ASSERT_EQ(readings.size(), 2u);
+  EXPECT_GE(readings[0].x, 22);
 }
 
 TEST(TextSpots, EveryTextTheScreensWriteReadsOverItsPicture) {

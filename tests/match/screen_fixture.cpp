@@ -110,6 +110,17 @@ int Count(const std::uint16_t* pixels, int x1, int y1, int x2, int y2, int colou
   return n;
 }
 
+std::vector<std::uint16_t> WithText(const std::vector<std::uint16_t>& frame, int x, int y, const char* text, int colour,
+                                    int font) {
+  if (frame.size() != 1024u * 768u) return {};
+  const std::vector<std::uint16_t> now = CanvasCopy();
+  std::copy(frame.begin(), frame.end(), kit::MutableCanvas());
+  kit::DrawText(x, y, text, colour, font);
+  std::vector<std::uint16_t> out = CanvasCopy();
+  std::copy(now.begin(), now.end(), kit::MutableCanvas());
+  return out;
+}
+
 int Differ(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int x1, int y1, int x2, int y2) {
   if (a.size() != b.size() || a.size() != 1024u * 768u) return -1;
   int n = 0;

@@ -64,5 +64,9 @@ inline int Count(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, in
 int Differ(const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int x1, int y1, int x2, int y2);
 // The back buffer as it stands.
 inline std::vector<std::uint16_t> CanvasCopy() { return {kit::Canvas(), kit::Canvas() + 1024 * 768}; }
+// A frame with a text drawn over it as the kit draws it: what a frame that differs from the
+// other by that text alone shows.
+std::vector<std::uint16_t> WithText(const std::vector<std::uint16_t>& frame, int x, int y, const char* text, int colour,
+                                    int font);
 
 }  // namespace screen_test

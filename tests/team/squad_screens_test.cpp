@@ -305,6 +305,67 @@ TEST_F(SquadScreenTest, ADevelopmentPlayerIsNotPromotedToTheFirstSquad) {
   EXPECT_EQ(game->secondSquadCount, second);
 }
 
+// A move that a rule refuses says why on the top row once pressed, and nothing else on the
+// screen changes; the line stays while the pointer rests on the button and goes once it leaves.
+TEST_F(SquadScreenTest, ARefusedMoveSaysWhy) {
+  enum Fill { kTenInTheFirst, kFirstFull, kDevelopmentPlayer, kSecondFull };
+  const struct {
+    int squad, buttonY;
+    Fill fill;
+    bool select, lit;
+    const char* why;
+  } cases[] = {
+      {kFirstSquad, kButton4Y, kTenInTheFirst, true, false, "一軍には最低10人の選手が必要です"},
+      {kSecondSquad, kButton3Y, kFirstFull, true, false, "一軍にはもう空きがありません"},
+      {kSecondSquad, kButton3Y, kDevelopmentPlayer, true, true, "育成選手は支配下登録するまで一軍に上げられません"},
+      {kThirdSquad, kButton3Y, kSecondFull, false, false, "二軍にはもう空きがありません"},
+  };
+  for (int frame : {4, 5, 6, 8}) Grab(frame);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Script script;
+    if (c.select) script.Click(1, 810, RowY(0));
+    script.Move(3, kButtonX, c.buttonY);
+    Down(script, 4);
+    Up(script, 5);
+    script.Move(7, 600, 420);
+    script.Click(9, kButtonX, kBackY);
+    Start(script);
+    Ready();
+    switch (c.fill) {
+      case kTenInTheFirst:
+        game->firstSquadCount = 10;
+        for (int i = 10; i < 28; ++i) game->firstSquad[i] = EmptyRecord();
+        break;
+      case kFirstFull:
+        for (int i = game->firstSquadCount; i < 28; ++i) game->firstSquad[i] = game->firstSquad[i % game->firstSquadCount];
+        game->firstSquadCount = 28;
+        break;
+      case kDevelopmentPlayer: game->secondSquad[0].registered = 0; break;
+      case kSecondFull:
+        for (int i = game->secondSquadCount; i < 100; ++i) game->secondSquad[i] = game->secondSquad[i % game->secondSquadCount];
+        game->secondSquadCount = 100;
+        break;
+    }
+    const int counts[3] = {game->firstSquadCount, game->secondSquadCount, game->thirdSquadCount};
+    EXPECT_TRUE(RunSquadScreen(*game, c.squad));
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click"}));  // "戻る" alone
+    EXPECT_EQ(game->firstSquadCount, counts[0]);
+    EXPECT_EQ(game->secondSquadCount, counts[1]);
+    EXPECT_EQ(game->thirdSquadCount, counts[2]);
+
+    const auto& before = Grabbed(4);
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(Px(before, 1015, c.buttonY + 20), c.lit ? kActive : kIdle);
+    const std::vector<std::uint16_t> refused = screen_test::WithText(before, 344, 1, c.why, 0, gAssets.fontDefault16);
+    EXPECT_GT(screen_test::Differ(before, refused, 344, 1, 800, 17), 100);
+    EXPECT_EQ(screen_test::Differ(Grabbed(5), refused, 0, 0, 1024, 768), 0);
+    EXPECT_EQ(screen_test::Differ(Grabbed(6), refused, 0, 0, 1024, 768), 0);  // released, still on it
+    EXPECT_EQ(screen_test::Differ(Grabbed(8), before, 344, 1, 800, 17), 0);   // the pointer has left
+    if (c.fill == kDevelopmentPlayer) Keep("squad2_refused_development_player", Grabbed(5));
+  }
+}
+
 // Enter on "戻る" held through the return: the hub's cursor is on "一軍" under the pointer, and
 // the held Enter must not open it.
 TEST_F(SquadScreenTest, EnterHeldThroughTheReturnOpensNothingInTheHub) {
@@ -338,9 +399,11 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   script.Click(5, 169 + 37 * 8, 35);   // a practice icon
   script.Move(6, 317, 40);
   script.Move(7, 340, 105);
-  script.Click(8, 340, 105);           // a drill row
+  Grab(8);
+  script.Click(8, 340, 105);           // a drill row: it chooses nothing, and says why
   Grab(10);
   script.Move(11, kButtonX, kBackY);
+  Grab(12);
   script.Press(12, kit::key::kEnter);  // Enter does not leave
   script.Click(15, kButtonX, kBackY);
   Start(script);
@@ -372,6 +435,11 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   EXPECT_GT(Count(chosen, 317, 55, 470, 235, kDrillText), 200);
   // No current-choice circle: the mark is no practice menu.
   for (int s = 0; s < 13; ++s) EXPECT_NE(Px(chosen, 169 + 37 * s, 18), kStrip) << s;
+  const char* why = "特別選手は日々の練習をしません";
+  const int f16 = gAssets.fontDefault16;
+  EXPECT_EQ(screen_test::Differ(chosen, screen_test::WithText(Grabbed(8), 480, 56, why, 0, f16), 0, 0, 1024, 768), 0);
+  const int x2 = 480 + kit::TextWidth(why, f16);
+  EXPECT_EQ(Count(Grabbed(12), 480, 56, x2, 72, 0xFFFFFF), (x2 - 480) * 16);  // gone with the pointer
   Keep("special_players", chosen);
 }
 

@@ -383,22 +383,44 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   Keep("trade_result", result);
 }
 
-TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortCannotGoOn) {
+// "次へ" stays idle while the trade would leave nine in the first squad; pressed, it says why
+// under the title, and nothing else on the screen changes. The line stays while the pointer
+// rests on the button and goes when it leaves or when the reason does; once ten are kept the
+// trade goes on.
+TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   Script script;
   script.Click(1, kListX, RowY(0));
   script.Click(3, kListX, RowY(1));
-  script.Click(5, 985, 95);  // "次へ" refuses: nine would be left
-  script.Press(7, kit::key::kR);
-  script.Click(9, kListX, RowY(0));
-  script.Click(11, 985, 95);   // ten are left: on
-  script.Click(14, 985, 30);   // "キャンセル"
+  script.Move(5, 985, 95);
+  script.Click(6, 985, 95);  // refused: nine would be left
+  script.Move(9, 700, 400);
+  script.Click(11, 985, 95);
+  script.Press(13, kit::key::kR);  // the choice cleared under the pointer: no reason left
+  script.Click(15, kListX, RowY(0));
+  script.Click(17, 985, 95);  // ten are left: on
+  script.Click(20, 985, 30);  // "キャンセル"
+  for (int frame : {6, 7, 8, 10, 12, 14}) Grab(frame);
   Start(script);
   game->firstSquadCount = 10;
   for (int i = 10; i < 28; ++i) std::memset(&game->firstSquad[i], 0, sizeof(PlayerRecord));
   RunTrade(*game);
   EXPECT_EQ(Sounds(), (std::vector<std::string>{"play click", "play click"}));
   EXPECT_EQ(game->firstSquadCount, 10);
-  EXPECT_GE(Frames(), 14);
+  EXPECT_GE(Frames(), 20);
+
+  const char* why = "一軍には最低10人の選手が必要です";
+  const int f16 = gAssets.fontDefault16;
+  const int x2 = 300 + kit::TextWidth(why, f16);
+  const auto& before = Grabbed(6);
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(Count(before, 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16);
+  EXPECT_EQ(Px(before, 1015, 115), 0x7FFFD4 & 0xFFFF);  // idle under the pointer
+  const std::vector<std::uint16_t> refused = screen_test::WithText(before, 300, 30, why, 0, f16);
+  EXPECT_EQ(screen_test::Differ(Grabbed(7), refused, 0, 0, 1024, 768), 0);
+  EXPECT_EQ(screen_test::Differ(Grabbed(8), refused, 0, 0, 1024, 768), 0);  // released, still on it
+  EXPECT_EQ(screen_test::Differ(Grabbed(12), refused, 0, 0, 1024, 768), 0);
+  for (int gone : {10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
+  Keep("trade_refused", Grabbed(7));
 }
 
 TEST_F(TradeScreenTest, AnEmptyCandidateFileChangesNothing) {

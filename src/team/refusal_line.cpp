@@ -1,0 +1,16 @@
+// The line with which a refusing button says why.
+#include <cstring>
+
+#include "team/team.h"
+
+#include "platform/banned.h"
+
+void RefusalLine::Track(int button, const char* why, bool pressed) {
+  if (button != button_ || why == nullptr || (shown_ != nullptr && std::strcmp(shown_, why) != 0)) shown_ = nullptr;
+  button_ = button;
+  if (pressed && why != nullptr) shown_ = why;
+}
+
+void RefusalLine::Draw(int x, int y, int colour, int font) const {
+  if (shown_ != nullptr) kit::DrawText(x, y, shown_, colour, font);
+}
