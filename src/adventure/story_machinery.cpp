@@ -189,12 +189,7 @@ void Perform(GameState& gs, const Action& a, Run& run) {
       break;
     case Do::kStopMusic: kit::StopSound(gs.sounds[a.a]); break;
     case Do::kLoopMusic: kit::PlaySound(gs.sounds[a.a], kit::Play::Loop); break;
-    case Do::kPushHero: {
-      const int dy = a.a - gs.heroY;
-      gs.heroY = a.a;
-      for (int s = 0; s < kNpcSlots; ++s) gs.npcOffsetY[s] += dy;
-      break;
-    }
+    case Do::kPushHero: MoveHeroBy(gs, 0, a.a - gs.heroY); break;
     case Do::kEndAdventure: run.endAdventure = true; break;
     case Do::kJoinSquad:
       if (a.record != nullptr) run.joined = JoinSquad(gs, a.a, *a.record, a.picture) ? Room::kJoined : Room::kNoRoom;
@@ -401,9 +396,31 @@ bool StepRuns(const GameState& gs, const Step& s, const Run& run) {
   return false;
 }
 
+bool Covers(const Area& a, int x, int y) { return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2; }
+
 bool InArea(const GameState& gs, const Area& a) {
-  return gs.heroX >= a.x1 && gs.heroX <= a.x2 && gs.heroY >= a.y1 && gs.heroY <= a.y2 &&
-         (a.facing == kAnyFacing || gs.facing == a.facing);
+  return Covers(a, gs.heroX, gs.heroY) && (a.facing == kAnyFacing || gs.facing == a.facing);
+}
+
+// The hero one tile back from the way he faces, turned away, when that tile lies outside every
+// area of the trigger (whatever the facing) and is free; any step in progress is dropped. Else he
+// stays where he is.
+void StepBackOut(GameState& gs, const Trigger& t, AdventureFrame& f) {
+  // Behind a hero facing up, left, down, right; and the facing away from where he stood.
+  constexpr int kBehind[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  constexpr std::uint8_t kAway[4] = {kFacingDown, kFacingRight, kFacingUp, kFacingLeft};
+  if (gs.facing > kFacingRight) return;
+  const int dx = kBehind[gs.facing][0], dy = kBehind[gs.facing][1];
+  const int x = gs.heroX + dx, y = gs.heroY + dy;
+  for (const Area& a : t.areas) {
+    if (Covers(a, x, y)) return;
+  }
+  if (CellBlocked(gs, x, y)) return;
+  MoveHeroBy(gs, dx, dy);
+  gs.facing = kAway[gs.facing];
+  gs.isMoving = 0;
+  gs.stepCount = 0;
+  f.scrollX = f.scrollY = 0;
 }
 
 }  // namespace
@@ -421,6 +438,15 @@ bool Triggered(const GameState& gs, const StoryEvent& e, const AdventureFrame& f
   return false;
 }
 
+bool StartsNow(const GameState& gs, const StoryEvent& e, AdventureFrame& frame) {
+  const bool triggered = Triggered(gs, e, frame);
+  if (frame.unfinished == &e) {
+    if (triggered) return false;
+    frame.unfinished = nullptr;  // the hero has walked off: walking back in starts it again
+  }
+  return triggered;
+}
+
 EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame) {
   Run run;
   if (e.speaker != nullptr) run.speaker = e.speaker;
@@ -429,6 +455,7 @@ EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame
   if (cue.sound != Music::kNone) kit::PlaySound(gs.sounds[cue.sound], kit::Play::Once);
   if (!cue.waitFirst) kit::Wait(cue.waitMs);
 
+  bool unfinished = false;
   for (const Step& s : e.steps) {
     if (!StepRuns(gs, s, run)) continue;
     switch (s.kind) {
@@ -439,7 +466,17 @@ EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame
     }
     if (run.endAdventure || run.windowClosed) break;
     // A match with no result to judge ends the event: no result dialogue, no money, no flag.
-    if (s.kind == StepKind::kStoryMatch && run.outcome == Outcome::kNone) break;
+    if (s.kind == StepKind::kStoryMatch && run.outcome == Outcome::kNone) {
+      unfinished = !s.match.practice;
+      break;
+    }
+  }
+
+  // Ended without its outcome where it would start again at once: the hero is shown out of the
+  // scene, and it waits until he walks off its trigger and back in.
+  if (unfinished && e.trigger.kind == Kind::kAuto && Triggered(gs, e, frame)) {
+    StepBackOut(gs, e.trigger, frame);
+    frame.unfinished = &e;
   }
 
   kit::IgnoreHeldInput();

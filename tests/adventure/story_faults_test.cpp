@@ -68,6 +68,9 @@ TEST_F(StoryFaults, EscapeDuringTheRivalMatchIsNeverJudged) {
   EXPECT_EQ(story::RunStoryEvent(*gs, story::kRivalOwner, frame), story::EventEnd::kGoOn);
   EXPECT_LE(watch->Frame() - player->marks["escape"], 1) << "nothing shown after the match";
   EXPECT_EQ(gs->storyFlags[kFlagRivalMet], 1);  // she has been met: set before the match
+  // So she cannot start again: the hero is not moved, and nothing waits for him to walk off.
+  EXPECT_EQ(gs->heroY, 1);
+  EXPECT_EQ(frame.unfinished, nullptr);
   EXPECT_EQ(gs->money, money);
   EXPECT_EQ(gs->ourRuns, 5);
   EXPECT_EQ(gs->oppRuns, 0);

@@ -613,7 +613,45 @@ TEST_F(Faction, LostIsAGameOverAndLeftEarlyChangesNothing) {
   EXPECT_EQ(gs->storyFlags[kFlagFactionFight], 0);
   EXPECT_EQ(gs->money, money);
   EXPECT_EQ(Looping(), std::set<std::string>{kOutdoor}) << "the town's music again";
-  EXPECT_TRUE(story::Triggered(*gs, story::kFactionFight, frame)) << "the scene waits";
+}
+
+// Left early, the fight would start again at once on row 15: the hero steps back to row 16,
+// turned away, everyone else on their tile. Where the tile behind him is in the scene (he faces
+// along row 15), he stays; either way the scene waits until he has walked off its rows, and
+// starts again when he walks back in.
+TEST_F(Faction, LeftEarlyTheHeroIsShownOutAndTheSceneWaits) {
+  const struct {
+    int facing;
+    int x, y, facingAfter;
+  } cases[] = {{kFacingUp, 18, 16, kFacingDown}, {kFacingLeft, 18, 15, kFacingLeft}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.facing);
+    Before();
+    gs->facing = static_cast<std::uint8_t>(c.facing);
+    std::int32_t offsetX[kNpcSlots], offsetY[kNpcSlots];
+    std::copy(std::begin(gs->npcOffsetX), std::end(gs->npcOffsetX), offsetX);
+    std::copy(std::begin(gs->npcOffsetY), std::end(gs->npcOffsetY), offsetY);
+    KeysUp().Until("the first page", screens::Window);
+    LeaveTheMatch(19);
+    EXPECT_EQ(RunWhole(story::kFactionFight), story::EventEnd::kGoOn);
+    EXPECT_EQ(gs->storyFlags[kFlagFactionFight], 0);
+    EXPECT_EQ(gs->heroX, c.x);
+    EXPECT_EQ(gs->heroY, c.y);
+    EXPECT_EQ(gs->facing, c.facingAfter);
+    for (int s = 0; s < kNpcSlots; ++s) {
+      EXPECT_EQ(gs->npcOffsetX[s], offsetX[s]) << s;
+      EXPECT_EQ(gs->npcOffsetY[s], offsetY[s] + c.y - 15) << s;
+    }
+    // Rows the scene covers, then off them, then back in.
+    const struct {
+      int y;
+      bool starts;
+    } walk[] = {{15, false}, {14, false}, {16, false}, {15, true}};
+    for (const auto& w : walk) {
+      gs->heroY = w.y;
+      EXPECT_EQ(story::StartsNow(*gs, story::kFactionFight, frame), w.starts) << "row " << w.y;
+    }
+  }
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ std::unique_ptr<GameRun> NewRun(std::uint32_t seed, const std::string& prefix) {
   return run;
 }
 
-void Play(GameRun& run, const std::string& saveRoot) {
-  kit::SetStoreRoots(testing_support::ShippedData(), saveRoot);
+void Play(GameRun& run, const std::string& saveRoot, const std::string& shipped) {
+  kit::SetStoreRoots(shipped, saveRoot);
   run.result = RunGame();
 }
 

@@ -38,8 +38,9 @@ struct GameRun {
 // A run of the program on the headless backend with the seed, its frames kept as
 // "<prefix>_<name>.png" in the frames folder; the game itself starts at Play.
 std::unique_ptr<GameRun> NewRun(std::uint32_t seed, const std::string& prefix);
-// Plays the program on the shipped data with the save folder until the player's steps end it.
-void Play(GameRun& run, const std::string& saveRoot);
+// Plays the program on the shipped data (or a copy of it) with the save folder until the
+// player's steps end it.
+void Play(GameRun& run, const std::string& saveRoot, const std::string& shipped = testing_support::ShippedData());
 
 std::vector<std::uint16_t> CanvasCopy();
 // Whether the canvas shows `text` at (x, y) as the kit draws it on the white window.
