@@ -264,7 +264,8 @@ bool Triggered(const GameState& gs, const StoryEvent& e, const AdventureFrame& f
 // without its outcome and waits for the hero to walk off its trigger (once he has, it may start
 // again when he walks back in).
 bool StartsNow(const GameState& gs, const StoryEvent& e, AdventureFrame& frame);
-// Runs the event to its end: its cue, then its steps in order. Its dialogues refill frame.key;
+// Runs the event to its end: its cue, then its steps in order, each step after the first with
+// the input held from the one before set aside until released. Its dialogues refill frame.key;
 // when it ends, the input still held is ignored until released and the key table is empty, so
 // the scene's last key starts nothing more in this frame or the next. An automatic event whose
 // story match was left early or whose team failed to load, and whose trigger would hold again,

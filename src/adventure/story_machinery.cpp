@@ -108,7 +108,8 @@ void ApplyMusic(GameState& gs, const Music& m) {
 }
 
 // The choice menu in the window: its own frames until Z or Enter. The row stays in
-// run.choiceCursor; the confirming key stays in the key table, so it also turns the page.
+// run.choiceCursor; the confirming key stays in the key table, so it also turns the page, and is
+// set aside for the page after it, which waits for a new press.
 void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
   for (;;) {
     if (!ShowAndPump()) return;
@@ -129,6 +130,7 @@ void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f)
       kit::Wait(100);
     } else if (Talking(f.key)) {
       kit::Wait(150);
+      kit::IgnoreHeldInput();
       return;
     }
   }
@@ -302,7 +304,6 @@ void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) 
 Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
   if (!LoadOpponentTeam(gs, m.opponent)) return Outcome::kNone;
   ApplyMusic(gs, m.afterLoad);
-  kit::IgnoreHeldInput();  // the key that turned the last page does not pass the comparison's first
   ShowMatchup(gs);
   kit::IgnoreHeldInput();
   ApplyMusic(gs, m.beforeMatch);
@@ -321,7 +322,6 @@ Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
 void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
   kit::StopSound(gs.sounds[kBgmOutdoor]);
   kit::PlaySound(gs.sounds[c.music], kit::Play::Once);
-  kit::IgnoreHeldInput();  // the key still down from the last page does not end it unseen
   for (;;) {
     if (!ShowAndPump()) {
       run.windowClosed = true;
@@ -337,7 +337,9 @@ void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
 }
 
 // The special-player choice: the box of three beside the window until one is added, then his
-// announcement until Z or Enter. With no room for him the refusal runs and the event ends.
+// announcement until Z or Enter. With no room for him the refusal runs and the event ends. The
+// key that confirms is set aside for what follows it, so the announcement or the refusal waits
+// for a new press.
 void RunChoiceBox(GameState& gs, const ChoiceBox& box, Run& run, AdventureFrame& f) {
   int cursor = 0;
   bool chosen = false;
@@ -362,6 +364,7 @@ void RunChoiceBox(GameState& gs, const ChoiceBox& box, Run& run, AdventureFrame&
     }
     if (Talking(f.key)) {
       if (chosen) return;
+      kit::IgnoreHeldInput();
       if (!AddSpecialPlayer(gs, under.record, under.picture)) {
         gs.storyFlags[box.chosenFlag] = 1;  // so the way out of town is not closed for ever
         if (box.refusal != nullptr) RunDialogue(gs, *box.refusal, run, f);
@@ -455,9 +458,13 @@ EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame
   if (cue.sound != Music::kNone) kit::PlaySound(gs.sounds[cue.sound], kit::Play::Once);
   if (!cue.waitFirst) kit::Wait(cue.waitMs);
 
-  bool unfinished = false;
+  bool first = true, unfinished = false;
   for (const Step& s : e.steps) {
     if (!StepRuns(gs, s, run)) continue;
+    // A scene that follows another starts with what was held set aside: the key that turned the
+    // last page passes no page of the next, nor the comparison's first, nor the cut-in.
+    if (!first) kit::IgnoreHeldInput();
+    first = false;
     switch (s.kind) {
       case StepKind::kDialogue: RunDialogue(gs, *s.dialogue, run, frame); break;
       case StepKind::kStoryMatch: run.outcome = RunStoryMatch(gs, s.match); break;
