@@ -1,6 +1,8 @@
 // Scenes through the whole program on the shipped data, as a player meets them: the faction
 // fight left early (Escape in its match, or its team's file missing) shows the hero out of the
-// scene and starts again only when he walks back in.
+// scene and starts again only when he walks back in; and the opening from a new game to the
+// choice refused with three special players owned shows no black frame, no frame without the
+// window between the scenes of one event, and the refusal until a new press.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,11 +48,44 @@ class Scenes : public ::testing::Test {
     for (int y : {15, 16, 17}) ASSERT_FALSE(Grids::Blocked(10, {18, y})) << "row " << y;
   }
 
+  // The frames the program shows, each as two facts: all black, and the window at the foot. The
+  // first frame of each scene that starts with the talk's cue is kept as "<prefix>_scene<k>".
+  void WatchFrames(GameRun& run) {
+    run.backend->onPresent = [this, &run, scenes = 0](int frame, const std::uint16_t* px) mutable {
+      const auto& log = run.backend->SoundLog();
+      if (!log.empty() && log.back().frame == run.backend->Frame() && log.back().file == kTalk) {
+        kit::headless::DumpCanvas(testing_support::FramesFolder() + "/" + run.prefix + "_scene" +
+                                  std::to_string(++scenes) + ".png");
+      }
+      bool black = true;
+      for (int y = 0; y < kit::kScreenHeight && black; y += 8) {
+        for (int x = 0; x < kit::kScreenWidth && black; x += 8) black = px[y * kit::kScreenWidth + x] == 0;
+      }
+      if (static_cast<std::size_t>(frame) >= shown.size()) shown.resize(static_cast<std::size_t>(frame) + 1);
+      shown[static_cast<std::size_t>(frame)] = {black, screens::Window(*run.player)};  // it reads px, the canvas
+    };
+  }
+  // The frames from the first with the window after frame `from` up to frame `to` (exclusive)
+  // that lack the window.
+  std::vector<int> WithoutTheWindow(int from, int to) const {
+    std::vector<int> out;
+    bool started = false;
+    for (int f = from + 1; f < to && f < static_cast<int>(shown.size()); ++f) {
+      started = started || shown[static_cast<std::size_t>(f)].window;
+      if (started && !shown[static_cast<std::size_t>(f)].window) out.push_back(f);
+    }
+    return out;
+  }
   int Count(const GameRun& run, const std::string& file, int from, int to) const {
     int n = 0;
     for (const auto& e : run.backend->SoundLog()) n += e.action == "play" && e.file == file && e.frame >= from && e.frame < to;
     return n;
   }
+
+  struct Shown {
+    bool black = false, window = false;
+  };
+  std::vector<Shown> shown;  // by frame number
 };
 
 // The faction fight ended without its outcome: Escape in its match, or its opponent's team file
@@ -126,6 +161,55 @@ TEST_F(Scenes, TheFactionFightLeftWithoutItsOutcomeWaitsForTheHeroToWalkBackIn) 
       EXPECT_EQ(LittleEndianAt(*save, 17 + 4 * kFlagFactionFight), 0);
     }
   }
+}
+
+// One special player's line: three names, then 47 numbers (squad 1, practice 255 among them).
+std::string SpecialLine(const std::string& name) {
+  std::string line = name + " S0 " + name;
+  for (int field = 4; field <= 50; ++field) {
+    const int value = field == 45 ? 1 : field == 46 ? 255 : field >= 30 && field <= 43 ? 0 : 300;
+    line += " " + std::to_string(value);
+  }
+  return line + "\r\n";
+}
+
+// A new game with three special players in their file, to the laboratory's table: from the
+// adventure's first frame on no frame is all black, the window never leaves between the
+// send-off and the name entry, nor between the choice box and its refusal; and the Z that
+// confirms, held on, leaves the refusal on screen until a new press.
+TEST_F(Scenes, TheOpeningToTheRefusalShowsNoBlankOrBareFrame) {
+  TempDir folder;
+  WriteFixture(folder.Path(), walks::kSpecialsFile, SpecialLine("特別一") + SpecialLine("特別二") + SpecialLine("特別三"));
+  auto run = story_run::NewRun(kSeed, "scenes_opening");
+  WatchFrames(*run);
+  Script s(*run);
+  story_run::PlayToTheTable(s);
+  s.P().Mark("choice");
+  s.Talk();
+  s.P().Idle(1).Call([&s](Player&) { s.Keep("choice_box"); });
+  s.P().Press(key::kZ).Idle(1).Call([&s](Player&) { s.Keep("refusal_first"); });
+  s.P().Idle(8).Call([&s](Player&) { s.Keep("refusal_held"); });
+  s.P().Release(key::kZ).Idle(2).Call([&s](Player&) { s.Keep("refusal_let_go"); });
+  s.P().Tap(key::kZ).Mark("fresh press");
+  s.P().Until("the end of the refusal", [](const Player& p) { return !screens::Window(p); }).Mark("choice over");
+  s.P().Close();
+  story_run::Play(*run, folder.Path());
+  ASSERT_TRUE(run->player->Finished()) << run->player->Waiting();
+  EXPECT_EQ(run->checks, std::vector<std::string>{});
+  EXPECT_TRUE(testing_support::Messages(*run->backend).empty());
+
+  auto& marks = run->player->marks;
+  ASSERT_GT(shown.size(), 100u);
+  std::vector<int> black;
+  for (std::size_t f = static_cast<std::size_t>(marks["new game"]); f < shown.size(); ++f) {
+    if (shown[f].black) black.push_back(static_cast<int>(f));
+  }
+  EXPECT_EQ(black, std::vector<int>{}) << "frames all black";
+  EXPECT_EQ(WithoutTheWindow(marks["send-off"], marks["name entry over"]), std::vector<int>{})
+      << "between the send-off and the end of the name entry";
+  EXPECT_EQ(WithoutTheWindow(marks["choice"], marks["choice over"]), std::vector<int>{})
+      << "between the choice box and the end of the refusal";
+  EXPECT_LE(marks["choice over"] - marks["fresh press"], 2) << "the refusal ends at the new press, not before";
 }
 
 }  // namespace

@@ -77,11 +77,15 @@ class Script {
   testing_support::Player& p_;
 };
 
-// Title: "はじめから"; "つづきから".
+// Title: "はじめから" (the mark "new game" at the adventure's first frame); "つづきから".
 void NewGame(Script& s);
 void Continue(Script& s);
 // The side menu's "セーブ", then "終了", then the title's "終了".
 void SaveAndQuit(Script& s);
+// A new game to the laboratory's table: the send-off and the name entry (marks "send-off" and
+// "name entry over"), the professor, the messenger; the hero stands before the table facing it,
+// on the tile returned.
+walks::Cell PlayToTheTable(Script& s);
 // The opening from a new game to the rival's result, choosing candidate `row`; *rivalWon says
 // how her match went, and her words after it are kept as `resultName`.
 void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resultName);
