@@ -7,6 +7,10 @@
 
 #include "state/state.h"
 
+namespace story {
+struct StoryEvent;
+}
+
 // ------------------------------------------------------------------ the map table
 
 constexpr int kTileSize = 16;
@@ -79,6 +83,10 @@ const int* FaceFrames(const GameState& gs, int actor, int* count);
 // hero's tile, so that each is drawn on its tile (done on entering a map).
 void PlaceMapNpcs(GameState& gs);
 
+// Moves the hero by (dx, dy) tiles and every person's offset with him, so that everyone else
+// stays on their tile.
+void MoveHeroBy(GameState& state, int dx, int dy);
+
 // Paints one adventure frame onto the back buffer: the map around the hero (shifted by the
 // step's scroll offsets, -12..12 pixels), the people of the map, the hero at screen tile
 // (31, 23) and his companions. Draws only.
@@ -93,12 +101,14 @@ void DrawAdventureMap(const GameState& gs, int scrollX, int scrollY);
 int RunAdventure(GameState& state);
 
 // What one adventure frame keeps between its steps: the key table (read in frames that begin
-// standing still, and refilled by the dialogues of events), the pointer, and the scroll offsets
-// of the step in progress.
+// standing still, and refilled by the dialogues of events), the pointer, the scroll offsets of
+// the step in progress, and the automatic event that ended without its outcome and waits for
+// the hero to walk off its trigger.
 struct AdventureFrame {
   std::uint8_t key[256] = {};
   int mouseX = 0, mouseY = 0;
   int scrollX = 0, scrollY = 0;
+  const story::StoryEvent* unfinished = nullptr;
 };
 
 // How a frame (or an event, or the side menu) ends: the loop goes on, or the adventure returns

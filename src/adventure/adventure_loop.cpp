@@ -100,12 +100,7 @@ void AdvanceStep(GameState& gs, AdventureFrame& f) {
   ++gs.stepCount;
   if (gs.stepCount == kStepFrames) {
     gs.isMoving = 0;
-    gs.heroX += gs.stepDx;
-    gs.heroY += gs.stepDy;
-    for (int s = 0; s < kNpcSlots; ++s) {
-      gs.npcOffsetX[s] += gs.stepDx;
-      gs.npcOffsetY[s] += gs.stepDy;
-    }
+    MoveHeroBy(gs, gs.stepDx, gs.stepDy);
     f.scrollX = f.scrollY = 0;
   } else {
     f.scrollX = -(gs.stepDx * kTileSize * gs.stepCount) / kStepFrames;
@@ -126,6 +121,15 @@ int EntryMusic(int map) {
     case 16: case 17: return kBgmChocolate;
     case 35: case 36: case 37: return kBgmClosedSquare;
     default: return kBgmOutdoor;
+  }
+}
+
+void MoveHeroBy(GameState& gs, int dx, int dy) {
+  gs.heroX += dx;
+  gs.heroY += dy;
+  for (int s = 0; s < kNpcSlots; ++s) {
+    gs.npcOffsetX[s] += dx;
+    gs.npcOffsetY[s] += dy;
   }
 }
 

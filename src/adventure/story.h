@@ -143,7 +143,8 @@ struct Music {
 
 // A story match: the opponent's team loaded, the comparison, the watched match. A match whose
 // team cannot be loaded, one left early and a practice match end the event there: no result is
-// judged, nothing is paid or flagged.
+// judged, nothing is paid or flagged. (An automatic event so left without its outcome does not
+// start again by itself: see RunStoryEvent.)
 struct StoryMatch {
   int opponent = 0;             // LoadOpponentTeam index
   bool practice = false;        // nothing after it: the screen is not cleared, the runs not read
@@ -259,9 +260,17 @@ enum class EventEnd {
 // Whether the event's trigger holds now (map, tile and facing, flags, and the key table for an
 // event that needs Z or Enter).
 bool Triggered(const GameState& gs, const StoryEvent& e, const AdventureFrame& frame);
-// Runs the event to its end: its cue, then its steps in order. Its dialogues refill frame.key;
+// Whether the event starts now: its trigger holds, and it is not the automatic event that ended
+// without its outcome and waits for the hero to walk off its trigger (once he has, it may start
+// again when he walks back in).
+bool StartsNow(const GameState& gs, const StoryEvent& e, AdventureFrame& frame);
+// Runs the event to its end: its cue, then its steps in order, each step after the first with
+// the input held from the one before set aside until released. Its dialogues refill frame.key;
 // when it ends, the input still held is ignored until released and the key table is empty, so
-// the scene's last key starts nothing more in this frame or the next.
+// the scene's last key starts nothing more in this frame or the next. An automatic event whose
+// story match was left early or whose team failed to load, and whose trigger would hold again,
+// steps the hero back one tile out of its trigger, turned away (where that tile is free), and
+// waits in frame.unfinished until he has walked off it.
 EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame);
 
 // Adds a special player into the first of slots 28..30 that does not carry the mark, with his

@@ -35,7 +35,7 @@ namespace {
 // testing (the loop's head test then ends the adventure); a game over ends it here.
 AdventureStep RunInOrder(GameState& gs, AdventureFrame& frame, std::span<const story::StoryEvent* const> events) {
   for (const story::StoryEvent* e : events) {
-    if (!story::Triggered(gs, *e, frame)) continue;
+    if (!story::StartsNow(gs, *e, frame)) continue;
     switch (story::RunStoryEvent(gs, *e, frame)) {
       case story::EventEnd::kGoOn: break;
       case story::EventEnd::kWindowClosed: return AdventureStep::kGoOn;

@@ -107,20 +107,25 @@ void ApplyMusic(GameState& gs, const Music& m) {
   if (m.loop != Music::kNone) kit::PlaySound(gs.sounds[m.loop], kit::Play::Loop);
 }
 
-// The choice menu in the window: its own frames until Z or Enter. The row stays in
-// run.choiceCursor; the confirming key stays in the key table, so it also turns the page.
+// The rows of the choice menu in the window and the cursor beside one.
+void DrawMenuRows(const GameState& gs, const Page& page, int cursor) {
+  for (int r = 0; r < 3; ++r) {
+    DrawWithName(kLineX, kMenuRowY[r], page.lines[static_cast<std::size_t>(r)], 0, gAssets.fontDefault16, gs);
+  }
+  kit::DrawText(kMenuCursorX, kMenuRowY[0] + 20 * cursor, "→", 0, gAssets.fontDefault16);
+}
+
+// The choice menu in the window: its own frames until Z or Enter, the first of them with its
+// rows drawn. The row stays in run.choiceCursor; the confirming key stays in the key table, so it
+// also turns the page, and is set aside for the page after it, which waits for a new press.
 void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
+  DrawMenuRows(gs, page, run.choiceCursor);
   for (;;) {
     if (!ShowAndPump()) return;
     DrawMapUnder(gs, 0, 0);
     kit::GetKeys(f.key);
     DrawWindow();
-    for (int r = 0; r < 3; ++r) {
-      if (page.lines[static_cast<std::size_t>(r)] != nullptr) {
-        DrawWithName(kLineX, kMenuRowY[r], page.lines[static_cast<std::size_t>(r)], 0, gAssets.fontDefault16, gs);
-      }
-    }
-    kit::DrawText(kMenuCursorX, kMenuRowY[0] + 20 * run.choiceCursor, "→", 0, gAssets.fontDefault16);
+    DrawMenuRows(gs, page, run.choiceCursor);
     if (f.key[kit::key::kDown]) {
       if (run.choiceCursor < 2) ++run.choiceCursor;
       kit::Wait(100);
@@ -129,6 +134,7 @@ void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f)
       kit::Wait(100);
     } else if (Talking(f.key)) {
       kit::Wait(150);
+      kit::IgnoreHeldInput();
       return;
     }
   }
@@ -189,12 +195,7 @@ void Perform(GameState& gs, const Action& a, Run& run) {
       break;
     case Do::kStopMusic: kit::StopSound(gs.sounds[a.a]); break;
     case Do::kLoopMusic: kit::PlaySound(gs.sounds[a.a], kit::Play::Loop); break;
-    case Do::kPushHero: {
-      const int dy = a.a - gs.heroY;
-      gs.heroY = a.a;
-      for (int s = 0; s < kNpcSlots; ++s) gs.npcOffsetY[s] += dy;
-      break;
-    }
+    case Do::kPushHero: MoveHeroBy(gs, 0, a.a - gs.heroY); break;
     case Do::kEndAdventure: run.endAdventure = true; break;
     case Do::kJoinSquad:
       if (a.record != nullptr) run.joined = JoinSquad(gs, a.a, *a.record, a.picture) ? Room::kJoined : Room::kNoRoom;
@@ -231,7 +232,9 @@ void RunPageActions(GameState& gs, const Page& page, Run& run, bool beforeDrawin
 bool ForRow(const Page& page, const Run& run) { return page.rows == 0 || (page.rows & Rows(run.choiceCursor)) != 0; }
 bool ForRoom(const Page& page, const Run& run) { return page.room == Room::kAny || page.room == run.joined; }
 
-void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
+// The page's face, lines, text and show. Live, its editor and its menu open; else (the frame
+// drawn before a dialogue's first show) the menu's rows are only drawn and the editor waits.
+void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& f, bool live) {
   DrawFace(gs, page.face);
   for (int i = 0; i < 3; ++i) {
     if (page.show == Show::kChoiceMenu) break;  // the menu draws its rows itself
@@ -242,7 +245,7 @@ void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& 
     case Show::kNothing: break;
     case Show::kNameInput:
       // No cancel: whatever the editor holds when it returns is the name.
-      kit::EditLine(500, 400, kHeroNameBytes, gs.heroName, sizeof gs.heroName);
+      if (live) kit::EditLine(500, 400, kHeroNameBytes, gs.heroName, sizeof gs.heroName);
       break;
     case Show::kVersus:
       if (page.cutin >= 0 && page.cutin < 16) kit::DrawPicture(240, 120, gs.cutins[page.cutin], false);
@@ -256,41 +259,62 @@ void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& 
     case Show::kSurprise:
       kit::DrawPicture(16 * (5 - gs.npcOffsetX[3]) + 8, 16 * (4 - gs.npcOffsetY[3]), gs.imgSurprise, true);
       break;
-    case Show::kChoiceMenu: RunChoiceMenu(gs, page, run, f); break;
+    case Show::kChoiceMenu:
+      if (live) {
+        RunChoiceMenu(gs, page, run, f);
+      } else {
+        DrawMenuRows(gs, page, run.choiceCursor);
+      }
+      break;
   }
 }
 
-// One dialogue: a pass per frame (show, map, keys, speaker, window, tag, page, actions), the
-// closing page's actions when it is reached, the page turned by Z or Enter with its wait.
+// Whether the dialogue lists an entry of the page for the row chosen.
+bool Listed(const Dialogue& d, int pageIndex, const Run& run) {
+  return std::any_of(d.pages.begin(), d.pages.end(),
+                     [&](const Page& p) { return p.page == pageIndex && ForRow(p, run); });
+}
+
+// A page over the map: its speaker, the window and the tag, and its entries for the row and the
+// room. Live, the page's actions run before and after its drawing; else it is only drawn.
+void DrawPage(GameState& gs, const Dialogue& d, int pageIndex, Run& run, AdventureFrame& f, bool live) {
+  DrawMapUnder(gs, d.zeroScroll ? 0 : f.scrollX, d.zeroScroll ? 0 : f.scrollY);
+  if (live) {
+    for (const Page& p : d.pages) {
+      if (p.page == pageIndex && ForRow(p, run)) RunPageActions(gs, p, run, true);
+    }
+  }
+  for (const Page& p : d.pages) {
+    if (p.page == pageIndex && ForRow(p, run) && ForRoom(p, run) && p.speaker != nullptr) run.speaker = p.speaker;
+  }
+  if (!run.speaker->hidesWindow) {
+    DrawWindow();
+    DrawTag(gs, *run.speaker);
+  }
+  for (const Page& p : d.pages) {
+    if (p.page != pageIndex || !ForRow(p, run) || !ForRoom(p, run)) continue;
+    DrawPageContent(gs, p, run, f, live);
+    if (live) RunPageActions(gs, p, run, false);
+  }
+}
+
+// One dialogue: a pass per frame (show, keys, map, speaker, window, tag, page, actions), the
+// closing page's actions when it is reached, the page turned by Z or Enter with its wait. The
+// first frame shown is its first page, drawn whole; a closing page that lists nothing is not
+// drawn, so the last page shown stays on the screen for whatever shows next.
 void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) {
   if (d.speaker != nullptr) run.speaker = d.speaker;
-  const int scrollX = d.zeroScroll ? 0 : f.scrollX, scrollY = d.zeroScroll ? 0 : f.scrollY;
-  // The first frame shown is the map, not what the adventure frame had cleared.
-  DrawMapUnder(gs, scrollX, scrollY);
   int pageIndex = 0;
+  DrawPage(gs, d, pageIndex, run, f, false);
   for (;;) {
     if (!ShowAndPump()) {
       run.windowClosed = true;
       break;
     }
-    DrawMapUnder(gs, scrollX, scrollY);
     kit::GetKeys(f.key);
-    for (const Page& p : d.pages) {
-      if (p.page == pageIndex && ForRow(p, run)) RunPageActions(gs, p, run, true);
-    }
-    for (const Page& p : d.pages) {
-      if (p.page == pageIndex && ForRow(p, run) && ForRoom(p, run) && p.speaker != nullptr) run.speaker = p.speaker;
-    }
-    if (!run.speaker->hidesWindow) {
-      DrawWindow();
-      DrawTag(gs, *run.speaker);
-    }
-    for (const Page& p : d.pages) {
-      if (p.page != pageIndex || !ForRow(p, run) || !ForRoom(p, run)) continue;
-      DrawPageContent(gs, p, run, f);
-      RunPageActions(gs, p, run, false);
-    }
-    if (pageIndex >= d.closing) {
+    const bool closing = pageIndex >= d.closing;
+    if (!closing || Listed(d, pageIndex, run)) DrawPage(gs, d, pageIndex, run, f, true);
+    if (closing) {
       PerformAll(gs, d.onClose, run);
       break;
     }
@@ -307,7 +331,6 @@ void RunDialogue(GameState& gs, const Dialogue& d, Run& run, AdventureFrame& f) 
 Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
   if (!LoadOpponentTeam(gs, m.opponent)) return Outcome::kNone;
   ApplyMusic(gs, m.afterLoad);
-  kit::IgnoreHeldInput();  // the key that turned the last page does not pass the comparison's first
   ShowMatchup(gs);
   kit::IgnoreHeldInput();
   ApplyMusic(gs, m.beforeMatch);
@@ -326,13 +349,12 @@ Outcome RunStoryMatch(GameState& gs, const StoryMatch& m) {
 void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
   kit::StopSound(gs.sounds[kBgmOutdoor]);
   kit::PlaySound(gs.sounds[c.music], kit::Play::Once);
-  kit::IgnoreHeldInput();  // the key still down from the last page does not end it unseen
   for (;;) {
+    kit::DrawPicture(0, 0, gs.*c.picture, false);  // drawn before it is shown, the first time too
     if (!ShowAndPump()) {
       run.windowClosed = true;
       break;
     }
-    kit::DrawPicture(0, 0, gs.*c.picture, false);
     if ((kit::MouseButtons() & kit::kMouseLeft) || kit::AnyInput()) break;
   }
   kit::StopSound(gs.sounds[c.music]);
@@ -341,41 +363,50 @@ void RunCutIn(GameState& gs, const CutIn& c, Run& run) {
   kit::IgnoreHeldInput();
 }
 
-// The special-player choice: the box of three beside the window until one is added, then his
-// announcement until Z or Enter. With no room for him the refusal runs and the event ends.
+// The choice box over the map and the window: the three candidates with the one under the
+// cursor highlighted and the prompt, or once one is chosen his announcement.
+void DrawChoiceBox(const GameState& gs, const ChoiceBox& box, int cursor, bool chosen, const AdventureFrame& f) {
+  DrawMapUnder(gs, f.scrollX, f.scrollY);
+  DrawWindow();
+  const Candidate& under = box.candidates[static_cast<std::size_t>(cursor)];
+  if (chosen) {
+    kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
+    return;
+  }
+  kit::FillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kBoxColour);
+  for (int r = 0; r < 3; ++r) {
+    kit::DrawText(kBoxRowX, kBoxRowY[r], box.candidates[static_cast<std::size_t>(r)].row, 0, gAssets.fontDefault20);
+  }
+  kit::DrawText(kBoxRowX, kBoxRowY[cursor], under.row, kHighlight, gAssets.fontDefault20);
+  kit::DrawText(kTagX, kTagY, box.prompt, 0, gAssets.fontDefault16);
+}
+
+// The special-player choice: the box of three beside the window (drawn before its first frame
+// is shown) until one is added, then his announcement until Z or Enter. With no room for him the
+// refusal runs and the event ends. The key that confirms is set aside for what follows it, so the
+// announcement or the refusal waits for a new press.
 void RunChoiceBox(GameState& gs, const ChoiceBox& box, Run& run, AdventureFrame& f) {
   int cursor = 0;
   bool chosen = false;
+  DrawChoiceBox(gs, box, cursor, chosen, f);
   for (;;) {
     if (!ShowAndPump()) {
       run.windowClosed = true;
       return;
     }
-    DrawMapUnder(gs, f.scrollX, f.scrollY);
     kit::GetKeys(f.key);
-    DrawWindow();
+    DrawChoiceBox(gs, box, cursor, chosen, f);
     const Candidate& under = box.candidates[static_cast<std::size_t>(cursor)];
-    if (!chosen) {
-      kit::FillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kBoxColour);
-      for (int r = 0; r < 3; ++r) {
-        kit::DrawText(kBoxRowX, kBoxRowY[r], box.candidates[static_cast<std::size_t>(r)].row, 0, gAssets.fontDefault20);
-      }
-      kit::DrawText(kBoxRowX, kBoxRowY[cursor], under.row, kHighlight, gAssets.fontDefault20);
-      kit::DrawText(kTagX, kTagY, box.prompt, 0, gAssets.fontDefault16);
-    } else {
-      kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
-    }
     if (Talking(f.key)) {
       if (chosen) return;
+      kit::IgnoreHeldInput();
       if (!AddSpecialPlayer(gs, under.record, under.picture)) {
         gs.storyFlags[box.chosenFlag] = 1;  // so the way out of town is not closed for ever
         if (box.refusal != nullptr) RunDialogue(gs, *box.refusal, run, f);
         return;
       }
-      DrawMapUnder(gs, f.scrollX, f.scrollY);
-      DrawWindow();
-      kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
       chosen = true;
+      DrawChoiceBox(gs, box, cursor, chosen, f);
       gs.storyFlags[box.chosenFlag] = 1;
       kit::Wait(150);
     }
@@ -401,9 +432,31 @@ bool StepRuns(const GameState& gs, const Step& s, const Run& run) {
   return false;
 }
 
+bool Covers(const Area& a, int x, int y) { return x >= a.x1 && x <= a.x2 && y >= a.y1 && y <= a.y2; }
+
 bool InArea(const GameState& gs, const Area& a) {
-  return gs.heroX >= a.x1 && gs.heroX <= a.x2 && gs.heroY >= a.y1 && gs.heroY <= a.y2 &&
-         (a.facing == kAnyFacing || gs.facing == a.facing);
+  return Covers(a, gs.heroX, gs.heroY) && (a.facing == kAnyFacing || gs.facing == a.facing);
+}
+
+// The hero one tile back from the way he faces, turned away, when that tile lies outside every
+// area of the trigger (whatever the facing) and is free; any step in progress is dropped. Else he
+// stays where he is.
+void StepBackOut(GameState& gs, const Trigger& t, AdventureFrame& f) {
+  // Behind a hero facing up, left, down, right; and the facing away from where he stood.
+  constexpr int kBehind[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+  constexpr std::uint8_t kAway[4] = {kFacingDown, kFacingRight, kFacingUp, kFacingLeft};
+  if (gs.facing > kFacingRight) return;
+  const int dx = kBehind[gs.facing][0], dy = kBehind[gs.facing][1];
+  const int x = gs.heroX + dx, y = gs.heroY + dy;
+  for (const Area& a : t.areas) {
+    if (Covers(a, x, y)) return;
+  }
+  if (CellBlocked(gs, x, y)) return;
+  MoveHeroBy(gs, dx, dy);
+  gs.facing = kAway[gs.facing];
+  gs.isMoving = 0;
+  gs.stepCount = 0;
+  f.scrollX = f.scrollY = 0;
 }
 
 }  // namespace
@@ -421,6 +474,15 @@ bool Triggered(const GameState& gs, const StoryEvent& e, const AdventureFrame& f
   return false;
 }
 
+bool StartsNow(const GameState& gs, const StoryEvent& e, AdventureFrame& frame) {
+  const bool triggered = Triggered(gs, e, frame);
+  if (frame.unfinished == &e) {
+    if (triggered) return false;
+    frame.unfinished = nullptr;  // the hero has walked off: walking back in starts it again
+  }
+  return triggered;
+}
+
 EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame) {
   Run run;
   if (e.speaker != nullptr) run.speaker = e.speaker;
@@ -429,8 +491,13 @@ EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame
   if (cue.sound != Music::kNone) kit::PlaySound(gs.sounds[cue.sound], kit::Play::Once);
   if (!cue.waitFirst) kit::Wait(cue.waitMs);
 
+  bool first = true, unfinished = false;
   for (const Step& s : e.steps) {
     if (!StepRuns(gs, s, run)) continue;
+    // A scene that follows another starts with what was held set aside: the key that turned the
+    // last page passes no page of the next, nor the comparison's first, nor the cut-in.
+    if (!first) kit::IgnoreHeldInput();
+    first = false;
     switch (s.kind) {
       case StepKind::kDialogue: RunDialogue(gs, *s.dialogue, run, frame); break;
       case StepKind::kStoryMatch: run.outcome = RunStoryMatch(gs, s.match); break;
@@ -439,7 +506,17 @@ EventEnd RunStoryEvent(GameState& gs, const StoryEvent& e, AdventureFrame& frame
     }
     if (run.endAdventure || run.windowClosed) break;
     // A match with no result to judge ends the event: no result dialogue, no money, no flag.
-    if (s.kind == StepKind::kStoryMatch && run.outcome == Outcome::kNone) break;
+    if (s.kind == StepKind::kStoryMatch && run.outcome == Outcome::kNone) {
+      unfinished = !s.match.practice;
+      break;
+    }
+  }
+
+  // Ended without its outcome where it would start again at once: the hero is shown out of the
+  // scene, and it waits until he walks off its trigger and back in.
+  if (unfinished && e.trigger.kind == Kind::kAuto && Triggered(gs, e, frame)) {
+    StepBackOut(gs, e.trigger, frame);
+    frame.unfinished = &e;
   }
 
   kit::IgnoreHeldInput();

@@ -103,10 +103,10 @@ TEST_F(HomeEvents, AKeyHeldThroughASceneStartsNothingAgain) {
   };
   player->Press(key::kZ);
   for (int f = 0; f < 12; ++f) ASSERT_EQ(RunAdventureFrame(*gs, frame), AdventureStep::kGoOn);
-  EXPECT_EQ(windows, 1) << "the place's page, shown for one frame";
+  EXPECT_EQ(windows, 2) << "the place's page, on the two frames before the held key turns it";
   player->Release(key::kZ).Idle(1).Press(key::kZ);
   for (int f = 0; f < 4; ++f) RunAdventureFrame(*gs, frame);
-  EXPECT_EQ(windows, 2) << "a new press reads it again";
+  EXPECT_EQ(windows, 4) << "a new press reads it again";
 }
 
 // An arrow and Z in the same standing frame: the hero turns first, and the talk tests read the

@@ -68,6 +68,9 @@ TEST_F(StoryFaults, EscapeDuringTheRivalMatchIsNeverJudged) {
   EXPECT_EQ(story::RunStoryEvent(*gs, story::kRivalOwner, frame), story::EventEnd::kGoOn);
   EXPECT_LE(watch->Frame() - player->marks["escape"], 1) << "nothing shown after the match";
   EXPECT_EQ(gs->storyFlags[kFlagRivalMet], 1);  // she has been met: set before the match
+  // So she cannot start again: the hero is not moved, and nothing waits for him to walk off.
+  EXPECT_EQ(gs->heroY, 1);
+  EXPECT_EQ(frame.unfinished, nullptr);
   EXPECT_EQ(gs->money, money);
   EXPECT_EQ(gs->ourRuns, 5);
   EXPECT_EQ(gs->oppRuns, 0);
@@ -134,7 +137,8 @@ TEST_F(StoryFaults, AMissingOpponentFilePlaysNoMatch) {
   EXPECT_EQ(Looping(), std::set<std::string>{"ashitaetudukusora"});
 }
 
-// Three special players owned: the choice refuses, says why, and lets the hero out of town.
+// Three special players owned: the choice refuses, says why, and lets the hero out of town. The
+// Z that confirms, held on, does not pass the refusal: it stays until a new press.
 TEST_F(StoryFaults, TheChoiceWithThreeSpecialPlayers) {
   Start();
   AtTheTable();
@@ -143,22 +147,28 @@ TEST_F(StoryFaults, TheChoiceWithThreeSpecialPlayers) {
   gs->specialCount = 3;
   player->Idle(1);
   Grab();
-  player->Tap(key::kZ).Idle(1);
+  player->Press(key::kZ).Idle(8);
   Grab();
-  player->Tap(key::kZ);
+  player->Release(key::kZ).Idle(3);
+  Grab();
+  player->Tap(key::kZ).Mark("fresh press");
   EXPECT_EQ(RunAutomaticEvents(*gs, frame), AdventureStep::kGoOn);
   ASSERT_TRUE(player->Finished()) << player->Waiting();
-  ASSERT_EQ(grabbed.size(), 2u);
+  EXPECT_LE(watch->Frame() - player->marks["fresh press"], 2) << "the new press ends it";
+  ASSERT_EQ(grabbed.size(), 3u);
   Keep("story_choice_box", grabbed[0]);
   Keep("story_choice_full", grabbed[1]);
   EXPECT_EQ(gs->storyFlags[kFlagSpecialChosen], 1);
   EXPECT_EQ(gs->specialCount, 3);
   for (int s = kFirstSpecialSlot; s < kFirstSquadSlots; ++s) EXPECT_STREQ(gs->firstSquad[s].fullName, owned[s - kFirstSpecialSlot]);
-  // The refusal in the window, the box gone.
+  // The refusal in the window while Z is held and after it is let go, the box gone.
   EXPECT_GT(Count(grabbed[0], 800, 100, 950, 210, 0xFFD4), 1000);
-  EXPECT_EQ(Count(grabbed[1], 800, 100, 950, 210, 0xFFD4), 0);
-  EXPECT_GT(InkInRow(grabbed[1], 685), 20);
-  EXPECT_GT(InkInRow(grabbed[1], 705), 20);
+  for (std::size_t g : {1u, 2u}) {
+    SCOPED_TRACE(g);
+    EXPECT_EQ(Count(grabbed[g], 800, 100, 950, 210, 0xFFD4), 0);
+    EXPECT_GT(InkInRow(grabbed[g], 685), 20);
+    EXPECT_GT(InkInRow(grabbed[g], 705), 20);
+  }
   // The messenger no longer turns the hero back.
   Stand(1, 27, 1, kFacingUp);
   EXPECT_FALSE(story::Triggered(*gs, story::kMessenger, frame));

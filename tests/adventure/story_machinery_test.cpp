@@ -248,7 +248,7 @@ TEST_F(Machinery, TheVersusPageWithBothSpeakerSelections) {
   };
   const Dialogue talk{.pages = pages, .closing = 2};
   const Step steps[] = {Say(talk)};
-  player->Idle(1);  // the first frame shows the map; the pass after it draws page 0
+  player->Idle(1);  // page 0, drawn before the first frame
   Grab();
   NextPage();
   Grab();

@@ -58,8 +58,9 @@ class TownEvents : public story_test::StoryTest {
   // Z held from here: a page a pass to the end of the event (the next event's first pump lets
   // it go).
   Player& PagesToTheEnd() { return player->Press(key::kZ); }
-  // Every event after the first starts with the keys up.
-  Player& KeysUp() { return player->Release(key::kZ).Release(key::kEscape); }
+  // Every event after the first starts with the keys up (seen up for a pump: a key let go and
+  // pressed at the same pump never reads as released).
+  Player& KeysUp() { return player->Release(key::kZ).Release(key::kEscape).Idle(1); }
   // The dialogue's last `pages` pages, the comparison's two, the match with its rest played at
   // once from the seed given, the result screen. (Pages are counted: a key still down as the
   // comparison opens would pass its first page.)
@@ -538,6 +539,16 @@ class Faction : public TownEvents {
 
 TEST_F(Faction, TheFlagWalksAndTheFiguresFollowItToTheReward) {
   Before();
+  // The frame shown just before the comparison's first: the last page, not a bare one.
+  Frame beforeComparison, last;
+  watch->onPresent = [&](int, const std::uint16_t* px) {
+    if (!beforeComparison.empty()) return;
+    if (screens::Matchup(*player)) {  // px is the canvas the player looks at
+      beforeComparison = last;
+    } else {
+      last.assign(px, px + kit::kScreenWidth * kit::kScreenHeight);
+    }
+  };
   const std::size_t sounds = watch->SoundLog().size();
   KeysUp().Until("the first page", screens::Window);
   NoteFlag("flag0");
@@ -578,9 +589,10 @@ TEST_F(Faction, TheFlagWalksAndTheFiguresFollowItToTheReward) {
   EXPECT_FALSE(SameIn(MapWithFlag(0), MapWithFlag(2), 0, 0, 1024, 663));
   EXPECT_FALSE(SameIn(MapWithFlag(2), MapWithFlag(3), 0, 0, 1024, 663));
   Keep("town_faction_flag1", after);
-  // The versus page over the window with her tag.
+  // The versus page over the window with her tag, until the comparison covers it.
   const Frame& versus = Grabbed("versus");
   EXPECT_TRUE(Shows(versus, 110, 665, "【セイラン】"));
+  EXPECT_TRUE(beforeComparison == versus);
   Keep("town_faction_versus", versus);
   // The fight's music from the team's loading to the reward, the town's after it.
   const std::vector<std::string> played = Sounds(sounds);
@@ -613,7 +625,45 @@ TEST_F(Faction, LostIsAGameOverAndLeftEarlyChangesNothing) {
   EXPECT_EQ(gs->storyFlags[kFlagFactionFight], 0);
   EXPECT_EQ(gs->money, money);
   EXPECT_EQ(Looping(), std::set<std::string>{kOutdoor}) << "the town's music again";
-  EXPECT_TRUE(story::Triggered(*gs, story::kFactionFight, frame)) << "the scene waits";
+}
+
+// Left early, the fight would start again at once on row 15: the hero steps back to row 16,
+// turned away, everyone else on their tile. Where the tile behind him is in the scene (he faces
+// along row 15), he stays; either way the scene waits until he has walked off its rows, and
+// starts again when he walks back in.
+TEST_F(Faction, LeftEarlyTheHeroIsShownOutAndTheSceneWaits) {
+  const struct {
+    int facing;
+    int x, y, facingAfter;
+  } cases[] = {{kFacingUp, 18, 16, kFacingDown}, {kFacingLeft, 18, 15, kFacingLeft}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.facing);
+    Before();
+    gs->facing = static_cast<std::uint8_t>(c.facing);
+    std::int32_t offsetX[kNpcSlots], offsetY[kNpcSlots];
+    std::copy(std::begin(gs->npcOffsetX), std::end(gs->npcOffsetX), offsetX);
+    std::copy(std::begin(gs->npcOffsetY), std::end(gs->npcOffsetY), offsetY);
+    KeysUp().Until("the first page", screens::Window);
+    LeaveTheMatch(19);
+    EXPECT_EQ(RunWhole(story::kFactionFight), story::EventEnd::kGoOn);
+    EXPECT_EQ(gs->storyFlags[kFlagFactionFight], 0);
+    EXPECT_EQ(gs->heroX, c.x);
+    EXPECT_EQ(gs->heroY, c.y);
+    EXPECT_EQ(gs->facing, c.facingAfter);
+    for (int s = 0; s < kNpcSlots; ++s) {
+      EXPECT_EQ(gs->npcOffsetX[s], offsetX[s]) << s;
+      EXPECT_EQ(gs->npcOffsetY[s], offsetY[s] + c.y - 15) << s;
+    }
+    // Rows the scene covers, then off them, then back in.
+    const struct {
+      int y;
+      bool starts;
+    } walk[] = {{15, false}, {14, false}, {16, false}, {15, true}};
+    for (const auto& w : walk) {
+      gs->heroY = w.y;
+      EXPECT_EQ(story::StartsNow(*gs, story::kFactionFight, frame), w.starts) << "row " << w.y;
+    }
+  }
 }
 
 }  // namespace

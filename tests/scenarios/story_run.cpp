@@ -28,8 +28,8 @@ std::unique_ptr<GameRun> NewRun(std::uint32_t seed, const std::string& prefix) {
   return run;
 }
 
-void Play(GameRun& run, const std::string& saveRoot) {
-  kit::SetStoreRoots(testing_support::ShippedData(), saveRoot);
+void Play(GameRun& run, const std::string& saveRoot, const std::string& shipped) {
+  kit::SetStoreRoots(shipped, saveRoot);
   run.result = RunGame();
 }
 
@@ -112,7 +112,7 @@ void Script::Check(const std::string& what, std::function<bool()> f) {
   });
 }
 
-void NewGame(Script& s) { s.P().Move(600, 600).Idle(3).Tap(key::kEnter).Idle(10); }
+void NewGame(Script& s) { s.P().Move(600, 600).Idle(3).Tap(key::kEnter).Mark("new game").Idle(10); }
 
 void Continue(Script& s) { s.P().Move(600, 600).Idle(3).Tap(key::kDown).Idle(1).Tap(key::kEnter).Idle(10); }
 
@@ -122,7 +122,7 @@ void SaveAndQuit(Script& s) {
   s.P().Press(key::kEnter);  // the program ends on it
 }
 
-void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resultName) {
+Cell PlayToTheTable(Script& s) {
   GameRun& run = s.Run();
   NewGame(s);
   // Home: to the house, to the mother.
@@ -152,6 +152,7 @@ void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resul
   });
   s.P().Call([&s](Player&) { s.Keep("name_announced"); });
   s.ToTheEnd("the end of the name entry");
+  s.P().Mark("name entry over");
 
   // Out, to the laboratory, to the professor.
   s.Walk(3, at, {{13, 25}, {14, 25}, {15, 25}});
@@ -180,6 +181,11 @@ void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resul
   at = {14, 24};
   s.Walk(2, at, {{13, 19}});
   s.Turn(key::kUp);
+  return at;
+}
+
+void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resultName) {
+  Cell at = PlayToTheTable(s);
   s.Talk();
   s.P().Idle(1).Call([&s](Player&) { s.Keep("choice_box"); });
   for (int i = 0; i < row; ++i) s.P().Tap(key::kDown).Idle(1);

@@ -38,8 +38,9 @@ struct GameRun {
 // A run of the program on the headless backend with the seed, its frames kept as
 // "<prefix>_<name>.png" in the frames folder; the game itself starts at Play.
 std::unique_ptr<GameRun> NewRun(std::uint32_t seed, const std::string& prefix);
-// Plays the program on the shipped data with the save folder until the player's steps end it.
-void Play(GameRun& run, const std::string& saveRoot);
+// Plays the program on the shipped data (or a copy of it) with the save folder until the
+// player's steps end it.
+void Play(GameRun& run, const std::string& saveRoot, const std::string& shipped = testing_support::ShippedData());
 
 std::vector<std::uint16_t> CanvasCopy();
 // Whether the canvas shows `text` at (x, y) as the kit draws it on the white window.
@@ -76,11 +77,15 @@ class Script {
   testing_support::Player& p_;
 };
 
-// Title: "はじめから"; "つづきから".
+// Title: "はじめから" (the mark "new game" at the adventure's first frame); "つづきから".
 void NewGame(Script& s);
 void Continue(Script& s);
 // The side menu's "セーブ", then "終了", then the title's "終了".
 void SaveAndQuit(Script& s);
+// A new game to the laboratory's table: the send-off and the name entry (marks "send-off" and
+// "name entry over"), the professor, the messenger; the hero stands before the table facing it,
+// on the tile returned.
+walks::Cell PlayToTheTable(Script& s);
 // The opening from a new game to the rival's result, choosing candidate `row`; *rivalWon says
 // how her match went, and her words after it are kept as `resultName`.
 void PlayTheOpening(Script& s, int row, bool* rivalWon, const std::string& resultName);
