@@ -116,9 +116,12 @@ void DrawMenuRows(const GameState& gs, const Page& page, int cursor) {
 }
 
 // The choice menu in the window: its own frames until Z or Enter, the first of them with its
-// rows drawn. The row stays in run.choiceCursor; the confirming key stays in the key table, so it
-// also turns the page, and is set aside for the page after it, which waits for a new press.
+// rows drawn. A key still held from the page before chooses nothing: a row is chosen by a press
+// made while the menu is seen. The row stays in run.choiceCursor; the confirming key stays in the
+// key table, so it also turns the page, and is set aside for the page after it, which waits for a
+// new press.
 void RunChoiceMenu(GameState& gs, const Page& page, Run& run, AdventureFrame& f) {
+  kit::IgnoreHeldInput();
   DrawMenuRows(gs, page, run.choiceCursor);
   for (;;) {
     if (!ShowAndPump()) return;
@@ -386,6 +389,8 @@ void DrawChoiceBox(const GameState& gs, const ChoiceBox& box, int cursor, bool c
 // refusal runs and the event ends. The key that confirms is set aside for what follows it, so the
 // announcement or the refusal waits for a new press.
 void RunChoiceBox(GameState& gs, const ChoiceBox& box, Run& run, AdventureFrame& f) {
+  // The key that opened the choice chooses nobody, however long it is held.
+  kit::IgnoreHeldInput();
   int cursor = 0;
   bool chosen = false;
   DrawChoiceBox(gs, box, cursor, chosen, f);

@@ -35,6 +35,19 @@ int RowAt(int x, int y) {
   return -1;
 }
 
+// The background and the four boxes, the one under the pointer (which becomes the selection)
+// or else the selection highlighted. Returns the row under the pointer, or -1.
+int DrawMenu(int& selection) {
+  kit::DrawPicture(0, 0, gAssets.imgMenuBack, false);
+  int x = 0, y = 0;
+  kit::GetMouse(&x, &y);
+  for (int row = 0; row < 4; ++row) DrawRow(row, kBoxColour);
+  const int hovered = RowAt(x, y);
+  if (hovered >= 0) selection = hovered;
+  DrawRow(selection, kSelectedColour);
+  return hovered;
+}
+
 int Choose(int selection) {
   kit::StopSound(gAssets.bgmOpening);
   kit::PlaySound(gAssets.sndClick, kit::Play::Once);
@@ -49,15 +62,11 @@ int RunTitleMenu() {
   // A button or Enter still held from the screen that just closed (the catalogue's "戻る" lies
   // over "はじめから") chooses nothing until it is released.
   kit::IgnoreHeldInput();
+  // The first frame shown is the menu itself, not the cleared screen the caller left.
+  DrawMenu(selection);
   for (;;) {
     if (kit::ShowFrame() != 0 || kit::PumpMessages() != 0) return -1;
-    kit::DrawPicture(0, 0, gAssets.imgMenuBack, false);
-    int x = 0, y = 0;
-    kit::GetMouse(&x, &y);
-    for (int row = 0; row < 4; ++row) DrawRow(row, kBoxColour);
-    int hovered = RowAt(x, y);
-    if (hovered >= 0) selection = hovered;
-    DrawRow(selection, kSelectedColour);
+    const int hovered = DrawMenu(selection);
 
     if (kit::KeyDown(kit::key::kDown)) {
       if (selection < kTitleQuit) ++selection;

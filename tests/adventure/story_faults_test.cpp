@@ -174,6 +174,23 @@ TEST_F(StoryFaults, TheChoiceWithThreeSpecialPlayers) {
   EXPECT_FALSE(story::Triggered(*gs, story::kMessenger, frame));
 }
 
+// The Z that opened the choice, held on, chooses nobody: the box stays open until a new press,
+// and the row chosen is the one the player moved to.
+TEST_F(StoryFaults, TheKeyThatOpensTheChoiceChoosesNobody) {
+  Start();
+  AtTheTable();
+  player->Press(key::kZ).Idle(20);
+  Grab();
+  player->Release(key::kZ).Idle(2).Tap(key::kDown).Idle(1).Tap(key::kZ).Idle(2).Press(key::kZ);
+  kit::PumpMessages();  // the Z is down as the event starts, as it was when it triggered it
+  RunAutomaticEvents(*gs, frame);
+  ASSERT_TRUE(player->Finished()) << player->Waiting();
+  ASSERT_EQ(grabbed.size(), 1u);
+  EXPECT_GT(Count(grabbed[0], 800, 100, 950, 210, 0xFFD4), 1000) << "the box is open while Z is held";
+  EXPECT_STREQ(gs->firstSquad[28].fullName, "キリュウ春友");
+  EXPECT_EQ(gs->specialCount, 1);
+}
+
 // A special player standing in the line-up: slot 28 is free (the bench is packed from 28), and
 // the chosen one goes there, not past it.
 TEST_F(StoryFaults, TheChosenPlayerWithASpecialInTheLineUp) {

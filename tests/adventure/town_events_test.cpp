@@ -144,6 +144,24 @@ TEST_F(TownEvents, TheHireWithEachAnswer) {
   }
 }
 
+// Z held through the offer's pages opens the menu with Z down: it chooses no row (a contract is
+// never signed unseen); the menu waits for a press made while it is shown.
+TEST_F(TownEvents, AZHeldThroughTheOfferChoosesNoRow) {
+  const std::int32_t count = gs->secondSquadCount;
+  Stand(6, 6, 5, kFacingUp);
+  KeysUp().Until("the first page", screens::Window);
+  player->Press(key::kZ).Idle(60);
+  Grab("held");
+  player->Release(key::kZ).Idle(2).Tap(key::kDown).Idle(1).Tap(key::kDown).Idle(1).Tap(key::kZ).Idle(2);
+  Grab("answer");
+  PagesToTheEnd();
+  EXPECT_EQ(RunWhole(story::kPoorFamily), story::EventEnd::kGoOn);
+  EXPECT_TRUE(Shows(Grabbed("held"), 110, 665, "支配下契約で雇う（契約金なし 年俸480万円）"));
+  EXPECT_TRUE(Shows(Grabbed("answer"), 110, 685, "帰れ"));
+  EXPECT_EQ(gs->secondSquadCount, count) << "nobody hired";
+  EXPECT_EQ(gs->storyFlags[kFlagHire], 1);
+}
+
 // The hired player reaches the team file as one written line of single tokens, and the loader
 // reads him back whole.
 TEST_F(TownEvents, TheHiredPlayerIsSavedAndReadBackWhole) {

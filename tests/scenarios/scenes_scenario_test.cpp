@@ -174,7 +174,7 @@ std::string SpecialLine(const std::string& name) {
 }
 
 // A new game with three special players in their file, to the laboratory's table: from the
-// adventure's first frame on no frame is all black, the window never leaves between the
+// title's first frame on no frame is all black, the window never leaves between the
 // send-off and the name entry, nor between the choice box and its refusal; and the Z that
 // confirms, held on, leaves the refusal on screen until a new press.
 TEST_F(Scenes, TheOpeningToTheRefusalShowsNoBlankOrBareFrame) {
@@ -201,7 +201,7 @@ TEST_F(Scenes, TheOpeningToTheRefusalShowsNoBlankOrBareFrame) {
   auto& marks = run->player->marks;
   ASSERT_GT(shown.size(), 100u);
   std::vector<int> black;
-  for (std::size_t f = static_cast<std::size_t>(marks["new game"]); f < shown.size(); ++f) {
+  for (std::size_t f = 0; f < shown.size(); ++f) {
     if (shown[f].black) black.push_back(static_cast<int>(f));
   }
   EXPECT_EQ(black, std::vector<int>{}) << "frames all black";
@@ -210,6 +210,28 @@ TEST_F(Scenes, TheOpeningToTheRefusalShowsNoBlankOrBareFrame) {
   EXPECT_EQ(WithoutTheWindow(marks["choice"], marks["choice over"]), std::vector<int>{})
       << "between the choice box and the end of the refusal";
   EXPECT_LE(marks["choice over"] - marks["fresh press"], 2) << "the refusal ends at the new press, not before";
+}
+
+// The title's first frame is the title, at start-up and when the catalogue returns to it: no
+// frame of the round trip is all black.
+TEST_F(Scenes, TheTitleOpensAndComesBackWithoutABlackFrame) {
+  TempDir folder;
+  auto run = story_run::NewRun(kSeed, "scenes_title");
+  WatchFrames(*run);
+  Script s(*run);
+  s.P().Move(600, 600).Idle(3).Tap(key::kDown).Idle(1).Tap(key::kDown).Idle(1).Tap(key::kEnter).Idle(10);
+  s.P().Mark("catalogue").Click(30, 30).Move(600, 600).Idle(6).Call([&s](Player&) { s.Keep("title_again"); });
+  s.P().Close();
+  story_run::Play(*run, folder.Path());
+  ASSERT_TRUE(run->player->Finished()) << run->player->Waiting();
+  ASSERT_GT(shown.size(), static_cast<std::size_t>(run->player->marks["catalogue"]) + 6);
+  std::vector<int> black;
+  for (std::size_t f = 0; f < shown.size(); ++f) {
+    if (shown[f].black) black.push_back(static_cast<int>(f));
+  }
+  EXPECT_EQ(black, std::vector<int>{}) << "frames all black";
+  // Back on the title, "はじめから" highlighted.
+  EXPECT_EQ(run->kept["title_again"][52 * kit::kScreenWidth + 52], 0x00FF);
 }
 
 }  // namespace
