@@ -35,6 +35,7 @@ using kit::headless::Script;
 using testing_support::AdventureSaveBytes;
 using testing_support::AdventureSaveFields;
 using testing_support::Exists;
+using testing_support::FilesUnder;
 using testing_support::LittleEndianAt;
 using testing_support::MirrorWithout;
 using testing_support::ReadFixture;
@@ -643,18 +644,22 @@ TEST_F(Adventure, AWarpToAMapThatCannotBeLoaded) {
 
 // ------------------------------------------------------------------ a save that fails
 
+// One special player's line: three names, then 47 numbers (squad 1, practice 255 among them),
+// written with doubled blanks, so the game's own writing of it differs byte for byte.
+std::string OldSpecials() {
+  std::string line = "特別　選手  S0  特別";
+  for (int field = 4; field <= 50; ++field) {
+    const int value = field == 45 ? 1 : field == 46 ? 255 : field >= 30 && field <= 43 ? 0 : 300;
+    line += "  " + std::to_string(value);
+  }
+  return line + "\r\n";
+}
+
 // A save refused partway (the file size limit stops the special players' file; a file stands
 // where the save folder's team folder should be; a folder without write permission) keeps both
 // old files byte for byte, reports the file that failed and ends the adventure.
 TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
-  // One special player's line: three names, then 47 numbers (squad 1, practice 255 among them),
-  // written with doubled blanks, so the game's own writing of it differs byte for byte.
-  std::string oldSpecials = "特別　選手  S0  特別";
-  for (int field = 4; field <= 50; ++field) {
-    const int value = field == 45 ? 1 : field == 46 ? 255 : field >= 30 && field <= 43 ? 0 : 300;
-    oldSpecials += "  " + std::to_string(value);
-  }
-  oldSpecials += "\r\n";
+  const std::string oldSpecials = OldSpecials();
   struct Case {
     const char* what;
     std::string message;
@@ -712,6 +717,30 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
       EXPECT_EQ(ReadFixture(folder.Path() + "/" + kSpecialsFile), oldSpecials);
     }
   }
+}
+
+// The side menu's save killed after each step of its write in turn (the folder copied as the
+// kill would leave it), then a start on what it left: data.bin and 特別選手.txt are both the old
+// save or both the new one.
+TEST_F(Adventure, ASaveKilledAtAnyStepLeavesBothFilesOfOneSaveAfterTheStart) {
+  AdventureSaveFields f;
+  f.flags[kFlagThugsBeaten] = 1;
+  const std::vector<std::string> files = {kSaveFile, kSpecialsFile};
+  const std::vector<std::string> oldSet = {AdventureSaveBytes(f), OldSpecials()};
+  WriteFixture(save.Path(), kSaveFile, oldSet[0]);
+  WriteFixture(save.Path(), kSpecialsFile, oldSet[1]);
+  Plan plan;
+  plan.Steps(key::kUp, 1);
+  plan.Save();
+  plan.script.Close(plan.Now() + 8);
+  testing_support::FolderAtEachStep kills(save.Path());
+  GameRun r = Play(plan, true);
+  const auto copies = kills.Stop();
+  EXPECT_EQ(r.Messages(), std::vector<std::string>{});
+  // Two temps, the links, the commit, two renames and the sync.
+  ASSERT_EQ(copies.size(), 7u);
+  const int mixed = testing_support::ExpectEachStartLeavesOneSet(copies, shipped, files, oldSet, save.Path());
+  EXPECT_EQ(mixed, 1);  // killed after the first rename
 }
 
 }  // namespace
