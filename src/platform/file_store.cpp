@@ -433,6 +433,9 @@ void SetStoreRoots(const std::string& shippedRootUtf8, const std::string& saveRo
   gSaveRoot = saveRootUtf8;
   while (gShippedRoot.size() > 1 && gShippedRoot.back() == '/') gShippedRoot.pop_back();
   while (gSaveRoot.size() > 1 && gSaveRoot.back() == '/') gSaveRoot.pop_back();
+  // A write past the file-size limit (ulimit -f) then fails, and the save reports it as on a full
+  // disk, instead of the signal ending the game partway.
+  ::signal(SIGXFSZ, SIG_IGN);
   if (!gSaveRoot.empty()) SettleSaveFolder();
 }
 

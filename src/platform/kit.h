@@ -167,8 +167,9 @@ std::uint32_t NowSeconds();
 // a temporary file that is synced and renamed into place. One game writes to the save folder at
 // a time (a write waits for another game's to end). A temp that a killed writer left behind is
 // removed by the next write of its file and at start-up, which also finishes a set of files whose
-// replacing was cut off after it was committed (see WriteFileSet). A whole-file read (ReadFile,
-// OpenText, pictures, sounds) takes at most 64 MB: a larger file reads as unreadable.
+// replacing was cut off after it was committed (see WriteFileSet). A write past the file-size
+// limit fails like one on a full disk. A whole-file read (ReadFile, OpenText, pictures, sounds)
+// takes at most 64 MB: a larger file reads as unreadable.
 
 // Reads the whole file; false when it is missing, unreadable or larger than 64 MB.
 bool ReadFile(const char* path, std::vector<std::uint8_t>* out);

@@ -93,10 +93,10 @@ TEST_F(StoreTest, ReadsPreferTheSaveFolderAndWritesGoThere) {
 
 TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
   ASSERT_TRUE(kit::WriteFile("material/ad/data.bin", "previous content", 16));
-  // Let the kernel refuse a large write partway: the file size limit (its signal ignored).
+  // Let the kernel refuse a large write partway: the file size limit, whose signal the store's
+  // start set aside.
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = {8, old.rlim_max};
   setrlimit(RLIMIT_FSIZE, &small);
   std::string big(4096, 'x');
@@ -126,7 +126,6 @@ TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
                                       {paths[2], small.data(), small.size()}};
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
   struct rlimit limit = {64, old.rlim_max};
   setrlimit(RLIMIT_FSIZE, &limit);
   int failed = kit::WriteFileSet(next);

@@ -3,9 +3,10 @@
 // restart, and the faults at entry, at a warp and at a save.
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -668,7 +669,6 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
   } cases[] = {
       {"the size limit", U8(u8"失敗|特別選手.txtをオープンできませんでした"),
        [](const std::string&) {
-         signal(SIGXFSZ, SIG_IGN);
          struct rlimit limit = {146, RLIM_INFINITY};
          setrlimit(RLIMIT_FSIZE, &limit);
        },
@@ -741,6 +741,44 @@ TEST_F(Adventure, ASaveKilledAtAnyStepLeavesBothFilesOfOneSaveAfterTheStart) {
   ASSERT_EQ(copies.size(), 7u);
   const int mixed = testing_support::ExpectEachStartLeavesOneSet(copies, shipped, files, oldSet, save.Path());
   EXPECT_EQ(mixed, 1);  // killed after the first rename
+}
+
+// The real program under a file-size limit of 8 KB (ulimit -f 8): the hub's save cannot write
+// the team file (about 10 KB). The write fails instead of the signal ending the program: the
+// save says so, every old file of the set stays byte for byte with no temp beside it, and the
+// program plays on to a normal end.
+TEST_F(Adventure, TheFileSizeLimitFailsTheSaveAndTheProgramPlaysOn) {
+  const std::vector<std::string> set = {U8(u8"material/ad/save/主人公チーム.txt"), U8(u8"material/ad/save/成績.txt"),
+                                        U8(u8"material/save/データ.bin")};
+  for (const std::string& f : set) WriteFixture(save.Path(), f, ReadFixture(shipped + "/" + f));
+  // Written with doubled blanks: the game's own writing of the same date differs.
+  WriteFixture(save.Path(), U8(u8"material/ad/save/各種データ.txt"), "2024  3  31\r\n");
+  std::vector<std::string> before;
+  const std::vector<std::string> files = FilesUnder(save.Path());
+  for (const std::string& f : files) before.push_back(ReadFixture(save.Path() + "/" + f));
+
+  // つづきから, the side menu's "編成", the hub's "セーブ", then the window closes.
+  TempDir out;
+  WriteFixture(out.Path(), "script", "1 mouse 600 600\n2 press 208\n4 press 28\n10 click 950 80\n11 mouse 600 600\n"
+                                     "20 click 985 160\n40 close\n");
+  std::vector<std::string> args = {"/bin/sh", "-c", "ulimit -f 8 && exec \"$@\"", "sh", HAKKYU_RUNNER,
+                                   "--data", shipped, "--save", save.Path(), "--out", out.Path(),
+                                   "--script", out.Path() + "/script", "--frames", "600"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t runner = 0;
+  ASSERT_EQ(posix_spawn(&runner, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(runner, &status, 0), runner);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string log = ReadFixture(out.Path() + "/log.txt");
+  EXPECT_NE(log.find(U8(u8"20 message 失敗だー | セーブデータの書き込み(主人公チーム.txt)に失敗しました\n")), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("frames 40\nexit 0\n"), std::string::npos) << log;
+  ASSERT_EQ(FilesUnder(save.Path()), files);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + files[i]), before[i]) << files[i];
 }
 
 }  // namespace

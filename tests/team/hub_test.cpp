@@ -2,7 +2,6 @@
 // buttons and keys, the save (whole or not at all), and the coaches view with its way back.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,7 +212,6 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
        [] {
          struct rlimit limit;
          getrlimit(RLIMIT_FSIZE, &limit);
-         signal(SIGXFSZ, SIG_IGN);
          limit.rlim_cur = 2000;  // the team file is several times larger
          setrlimit(RLIMIT_FSIZE, &limit);
        },
