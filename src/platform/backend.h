@@ -82,7 +82,10 @@ class Backend {
 void InstallBackend(std::unique_ptr<Backend> backend);
 Backend* CurrentBackend();
 
-// The two roots of the file store: shipped data (read only) and the player's save folder.
+// The two roots of the file store: shipped data (read only) and the player's save folder. The
+// game calls it once at start: the save folder is settled (each set of files whole, no temp
+// left) before anything reads it, and the file-size limit's signal is ignored from then on, so
+// that a write past the limit fails instead of ending the game.
 void SetStoreRoots(const std::string& shippedRootUtf8, const std::string& saveRootUtf8);
 // The save folder of this user: ${XDG_DATA_HOME:-$HOME/.local/share}/hakkyu-owner.
 std::string DefaultSaveRoot();

@@ -164,9 +164,12 @@ std::uint32_t NowSeconds();
 //
 // Paths are relative CP932 names ("material/...", "./material/...", with / or \). Reads look in
 // the player's save folder first, then in the shipped data; writes go to the save folder through
-// a temporary file that is synced and renamed into place. A temp that a killed writer left
-// behind is removed by the next write of its file and at start-up. A whole-file read (ReadFile,
-// OpenText, pictures, sounds) takes at most 64 MB: a larger file reads as unreadable.
+// a temporary file that is synced and renamed into place. One game writes to the save folder at
+// a time (a write waits for another game's to end). A temp that a killed writer left behind is
+// removed by the next write of its file and at start-up, which also finishes a set of files whose
+// replacing was cut off after it was committed (see WriteFileSet). A write past the file-size
+// limit fails like one on a full disk. A whole-file read (ReadFile, OpenText, pictures, sounds)
+// takes at most 64 MB: a larger file reads as unreadable.
 
 // Reads the whole file; false when it is missing, unreadable or larger than 64 MB.
 bool ReadFile(const char* path, std::vector<std::uint8_t>* out);
@@ -181,10 +184,13 @@ struct FileWrite {
   const void* data;
   std::size_t size;
 };
-// Replaces several files as one save: every new content is written and closed first, and the
-// old files are replaced only after all of them are; a failure at any step leaves every old
-// file as it was and no temp behind. -1 when the whole set is in place, else the index of the
-// file that failed.
+// Replaces several files as one save: every new content is written and synced first, then a
+// record of the set is committed, and only then are the old files replaced. A failure at any
+// step leaves every old file as it was and no temp behind (should the disk refuse even the
+// undoing of renames, the next start puts the new set in place); a process killed partway leaves a
+// folder that the next start turns into the whole old set (killed before the commit) or the
+// whole new one (after it). -1 when the whole set is in place, else the index of the file that
+// failed (the first for a failure of no one file, such as the record's).
 int WriteFileSet(std::span<const FileWrite> files);
 
 // A text file written in one piece: Printf appends ("\n" becomes CR LF on disk), Commit writes.

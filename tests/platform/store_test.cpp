@@ -1,12 +1,15 @@
-// The file store and text files: path mapping, save-folder precedence, safe writes, the reader.
+// The file store and text files: path mapping, save-folder precedence, safe writes, sets of files
+// that a kill at any step leaves whole after the next start, the reader.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,6 +21,7 @@
 #include "platform/detail/encoding.h"
 #include "platform/detail/store.h"
 #include "platform/kit.h"
+#include "store_sets.h"
 #include "support/test_support.h"
 
 #include "platform/banned.h"
@@ -89,10 +93,10 @@ TEST_F(StoreTest, ReadsPreferTheSaveFolderAndWritesGoThere) {
 
 TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
   ASSERT_TRUE(kit::WriteFile("material/ad/data.bin", "previous content", 16));
-  // Let the kernel refuse a large write partway: the file size limit (its signal ignored).
+  // Let the kernel refuse a large write partway: the file size limit, whose signal the store's
+  // start set aside.
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
   struct rlimit small = {8, old.rlim_max};
   setrlimit(RLIMIT_FSIZE, &small);
   std::string big(4096, 'x');
@@ -122,7 +126,6 @@ TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
                                       {paths[2], small.data(), small.size()}};
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, SIG_IGN);
   struct rlimit limit = {64, old.rlim_max};
   setrlimit(RLIMIT_FSIZE, &limit);
   int failed = kit::WriteFileSet(next);
@@ -156,14 +159,79 @@ TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(FilesUnder(save.Path()).size(), 4u);
 }
 
-// Temps and backup links beside the files, by name (".NAME.tmpPID_N").
+// Temps and backup links beside the files, by name (".NAME.tmpPID_N"), and a set's record.
 std::vector<std::string> TempsUnder(const std::string& root) {
   std::vector<std::string> temps;
   for (const std::string& f : FilesUnder(root)) {
-    if (std::filesystem::path(f).filename().string().find(".tmp") != std::string::npos) temps.push_back(f);
+    const std::string name = std::filesystem::path(f).filename().string();
+    if (name.find(".tmp") != std::string::npos || name == ".journal") temps.push_back(f);
   }
   return temps;
 }
+
+// The store_writer program (beside this test), spawned with its output (and input, when asked)
+// on pipes. Spawned, not forked: a copy of this large sanitized process would cost more than the
+// test.
+struct Writer {
+  pid_t pid = 0;
+  int out = -1, in = -1;
+
+  explicit Writer(std::vector<std::string> args, bool withInput = false) {
+    int outPipe[2], inPipe[2] = {-1, -1};
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || (withInput && pipe2(inPipe, O_CLOEXEC) != 0)) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    if (withInput) {
+      posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
+      posix_spawn_file_actions_addclose(&actions, inPipe[1]);
+    }
+    args.insert(args.begin(), HAKKYU_STORE_WRITER);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    out = outPipe[0];
+    if (withInput) {
+      close(inPipe[0]);
+      in = inPipe[1];
+    }
+  }
+  // Its output until it closes (the program ended or was killed).
+  std::string ReadAll() {
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = read(out, buf, sizeof(buf))) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    return text;
+  }
+  // Its output up to and with the next line end.
+  std::string ReadLine() {
+    std::string line;
+    char c;
+    while (read(out, &c, 1) == 1 && (line += c, c != '\n')) {
+    }
+    return line;
+  }
+  // How it ended: waitpid's status.
+  int Wait() {
+    if (in >= 0) close(in);
+    in = -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = 0;
+    return status;
+  }
+  ~Writer() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      Wait();
+    }
+    if (out >= 0) close(out);
+  }
+};
 
 // True when the file is one whole version as the killed writer wrote them: kVersionBytes
 // copies of one byte.
@@ -172,9 +240,10 @@ bool WholeVersion(const std::string& bytes) {
   return bytes.size() == kVersionBytes && bytes == std::string(kVersionBytes, bytes[0]);
 }
 
-// The store_writer program (beside this test) killed at random moments, a few hundred times,
-// while it writes a single file and a set of two: each file is always one whole version, and no
-// temp or backup link it left outlives the next write of its file.
+// The store_writer program killed at random moments, a few hundred times, while it writes a
+// single file and a set of two: each file is always one whole version, the start after it turns
+// the set into one version, and no temp or backup link it left outlives the next write of its
+// file.
 TEST_F(StoreTest, AKilledWriterLeavesWholeFilesAndNoTempOutlivesTheNextWrite) {
   // In memory where the machine has it: the renames are the same, the syncs cost nothing.
   TempDir folder(access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp");
@@ -185,35 +254,27 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFilesAndNoTempOutlivesTheNextWrite) {
 
   std::uint32_t chance = 12345;
   auto next = [&chance] { return (chance = chance * 1103515245u + 12345u) >> 8; };
-  int killsLeavingTemps = 0;
+  int killsLeavingTemps = 0, killsLeavingAMix = 0;
   const int kKills = 300;
   for (int round = 0; round < kKills; ++round) {
     SCOPED_TRACE(round);
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    // Spawned, not forked: a copy of this large sanitized process would cost more than the test.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ready[1], 1);
-    posix_spawn_file_actions_addclose(&actions, ready[0]);
-    std::string program = HAKKYU_STORE_WRITER;
-    char* args[] = {program.data(), const_cast<char*>(root.c_str()), nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program.c_str(), &actions, nullptr, args, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(ready[1]);
-    char r = 0;
-    ASSERT_EQ(read(ready[0], &r, 1), 1);
-    close(ready[0]);
-    usleep(next() % 3000);
-    kill(child, SIGKILL);
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    {
+      Writer writer({root});
+      ASSERT_GT(writer.pid, 0);
+      ASSERT_EQ(writer.ReadLine(), "r\n");
+      usleep(next() % 3000);
+      kill(writer.pid, SIGKILL);
+      ASSERT_TRUE(WIFSIGNALED(writer.Wait()));
+    }
 
     ASSERT_TRUE(WholeVersion(ReadFixture(root + "/" + single)));
     for (const char* p : pair) ASSERT_TRUE(WholeVersion(ReadFixture(root + "/" + p)));
     if (!TempsUnder(root).empty()) ++killsLeavingTemps;
+    killsLeavingAMix += ReadFixture(root + "/" + pair[0]) != ReadFixture(root + "/" + pair[1]);
+    // The start settles the set: one version for both.
+    kit::SetStoreRoots(shipped.Path(), root);
+    ASSERT_EQ(ReadFixture(root + "/" + pair[0]), ReadFixture(root + "/" + pair[1]));
+    ASSERT_EQ(TempsUnder(root), std::vector<std::string>{});
 
     // The next write of each file clears what the killed writer left beside it.
     const std::string bytes(kVersionBytes, static_cast<char>('a' + round % 20));
@@ -224,41 +285,172 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFilesAndNoTempOutlivesTheNextWrite) {
   }
   // Killed mid-write often enough, or the test shows nothing.
   EXPECT_GT(killsLeavingTemps, kKills / 4);
-  std::printf("%d of %d kills left a temp or backup behind; none outlived the next write\n", killsLeavingTemps,
-              kKills);
+  std::printf("%d of %d kills left a temp or backup behind, %d a set half replaced; none outlived the start\n",
+              killsLeavingTemps, kKills, killsLeavingAMix);
 }
 
-// At start-up the save folder loses every temp whose writer is gone (another process that no
-// longer runs, or this pid when it is not writing it), in every folder; a live writer's temp and
-// names that are no temps stay.
-TEST_F(StoreTest, StartUpSweepsTheTempsOfWritersThatAreGone) {
-  pid_t dead = fork();
-  ASSERT_GE(dead, 0);
-  if (dead == 0) _exit(0);
-  waitpid(dead, nullptr, 0);
-  pid_t alive = fork();
-  ASSERT_GE(alive, 0);
-  if (alive == 0) {
-    pause();
-    _exit(0);
+// What the save folder holds of the store_writer's set: each file's content, "-" for none.
+std::vector<std::string> SetState(const std::string& root) {
+  std::vector<std::string> state;
+  for (const char* path : store_sets::kStepSet) {
+    const std::string full = root + "/" + path;
+    state.push_back(std::filesystem::is_regular_file(full) ? ReadFixture(full) : "-");
   }
-  const std::string d = std::to_string(dead), a = std::to_string(alive), me = std::to_string(getpid());
+  return state;
+}
+
+std::vector<std::string> WholeSet(std::string (*version)(const std::string&)) {
+  std::vector<std::string> set;
+  for (const char* path : store_sets::kStepSet) set.push_back(version(path));
+  return set;
+}
+
+// The set of three written by store_writer, killed after each step in turn, then a start: the
+// set is all old when the kill came before the record's commit, all new after it, and no temp
+// or record is left. The kills after a rename leave a record whose temps are partly gone.
+// Then the same where the last rename is refused (a folder stands in the way, gone by the next
+// start) and the writer undoes the first two by a record of its own: a kill after that record
+// leaves the old set. A writer that runs to its end leaves only its result.
+TEST_F(StoreTest, AWriterKilledAfterEachStepLeavesTheSetAllOldOrAllNew) {
+  const std::string& root = save.Path();
+  const std::vector<std::string> oldSet = WholeSet(store_sets::OldContent), newSet = WholeSet(store_sets::NewContent);
+  const std::string blocked = root + "/" + store_sets::kStepSet[2];
+  struct Case {
+    const char* what;
+    bool refused;
+    std::vector<std::string> before, committed, undone;
+  } cases[] = {
+      {"every rename done", false, oldSet, newSet, {}},
+      // The second file is new; the third cannot be put in place while the folder is there.
+      {"the last rename refused", true, {oldSet[0], "-", "-"}, newSet, {oldSet[0], "-", "-"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    int kills = 0;
+    for (int step = 1;; ++step) {
+      SCOPED_TRACE(step);
+      std::filesystem::remove_all(root + "/material");
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (c.before[i] != "-") WriteFixture(root, store_sets::kStepSet[i], c.before[i]);
+      }
+      if (c.refused) WriteFixture(root, std::string(store_sets::kStepSet[2]) + "/in-the-way", "");
+
+      Writer writer({root, std::to_string(step), "kill"});
+      ASSERT_GT(writer.pid, 0);
+      const std::string steps = writer.ReadAll();
+      const int status = writer.Wait();
+      if (WIFEXITED(status)) {
+        // Ran to its end: the new set, or (refused) the old one and its result.
+        EXPECT_EQ(WEXITSTATUS(status), c.refused ? 3 : 0) << steps;
+        EXPECT_EQ(SetState(root), c.refused ? c.undone : c.committed) << steps;
+        EXPECT_EQ(TempsUnder(root), std::vector<std::string>{}) << steps;
+        break;
+      }
+      ASSERT_TRUE(WIFSIGNALED(status));
+      ++kills;
+      std::size_t commits = 0;
+      for (std::size_t at = steps.find("commit"); at != std::string::npos; at = steps.find("commit", at + 1)) ++commits;
+      if (c.refused) std::filesystem::remove_all(blocked);
+      kit::SetStoreRoots(shipped.Path(), root);
+      const std::vector<std::string>& want = commits == 0 ? c.before : commits == 1 ? c.committed : c.undone;
+      EXPECT_EQ(SetState(root), want) << steps;
+      EXPECT_EQ(TempsUnder(root), std::vector<std::string>{}) << steps;
+    }
+    // Three temps, the links, the commit, the renames and the sync (and the undoing's own).
+    EXPECT_EQ(kills, c.refused ? 11 : 9);
+  }
+}
+
+// A record as the store writes one: the renames (paths relative to the save folder), then the
+// CRC-32 of all before it.
+std::string Record(const std::vector<std::pair<std::string, std::string>>& renames) {
+  std::string out = "hakkyu-owner set 1\n";
+  for (const auto& [from, to] : renames) out += from + '\0' + to + '\0';
+  char sum[16];
+  std::snprintf(sum, sizeof(sum), "%08lx\n", crc32(0, reinterpret_cast<const Bytef*>(out.data()), out.size()));
+  return out + sum;
+}
+
+// A record damaged after its commit counts as never committed: the start leaves the old set
+// and no temp. So does one whose sum is right but that would move a file to anything other than
+// a temp of its own, or out of the save tree.
+TEST_F(StoreTest, ADamagedRecordLeavesTheOldSet) {
+  const std::string& root = save.Path();
+  const std::string record = root + "/.journal";
+  const std::vector<std::string> oldSet = WholeSet(store_sets::OldContent);
+  // A whole record, as the writer left it when killed right after the commit (step 5).
+  auto killedAtTheCommit = [&] {
+    std::filesystem::remove_all(root + "/material");
+    for (const char* path : store_sets::kStepSet) WriteFixture(root, path, store_sets::OldContent(path));
+    Writer writer({root, "5", "kill"});
+    EXPECT_EQ(writer.ReadAll(), "temp 0\ntemp 1\ntemp 2\nlinked\ncommit\n");
+    EXPECT_TRUE(WIFSIGNALED(writer.Wait()));
+    return ReadFixture(record);
+  };
+  const std::string whole = killedAtTheCommit();
+  ASSERT_GT(whole.size(), 40u);
+  const std::string a = store_sets::kStepSet[0], b = store_sets::kStepSet[1];
+  std::string flipped = whole;
+  flipped[25] ^= 0x20;
+  const std::string damaged[] = {
+      whole.substr(0, whole.size() - 1),
+      whole.substr(0, whole.size() / 2),
+      flipped,
+      "",
+      "hakkyu-owner set 1\n",
+      Record({{a, b}}),
+      Record({{"material/ad/save/.a.txt.tmp1_1", "material/ad/a.txt"}}),
+      Record({{"material/ad/save/../.a.txt.tmp1_1", "material/ad/save/a.txt"}}),
+      Record({{root + "/material/ad/save/.a.txt.tmp1_1", root + "/material/ad/save/a.txt"}}),
+      Record({{"material/ad/save/.a.txt.tmp1_1", "material/ad/save/a.txt"}, {"material/ad/save/b.txt", ""}}),
+  };
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    killedAtTheCommit();
+    WriteFixture(root, ".journal", bytes);
+    kit::SetStoreRoots(shipped.Path(), root);
+    EXPECT_EQ(SetState(root), oldSet);
+    EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
+  }
+}
+
+// A game writing a set holds the folder's lock: a start meanwhile leaves its temps and its record
+// alone, and the writer goes on to put the whole set in place.
+TEST_F(StoreTest, AStartLeavesTheFilesOfAGameStillWritingAlone) {
+  const std::string& root = save.Path();
+  for (const char* path : store_sets::kStepSet) WriteFixture(root, path, store_sets::OldContent(path));
+  Writer writer({root, "6", "pause"}, true);
+  ASSERT_GT(writer.pid, 0);
+  for (const char* step : {"temp 0\n", "temp 1\n", "temp 2\n", "linked\n", "commit\n", "rename 0\n"}) {
+    ASSERT_EQ(writer.ReadLine(), step);
+  }
+  const std::vector<std::string> during = FilesUnder(root);
+  ASSERT_EQ(TempsUnder(root).size(), 6u);  // two temps, three backup links, the record
+  kit::SetStoreRoots(shipped.Path(), root);
+  EXPECT_EQ(FilesUnder(root), during);
+  const int status = writer.Wait();  // its input closes: it goes on
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(SetState(root), WholeSet(store_sets::NewContent));
+  EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
+}
+
+// At start-up, with no game writing, the save folder loses every temp and backup link in every
+// folder, whatever process id its name carries (a live one may be another program's); names
+// that are no temps stay.
+TEST_F(StoreTest, StartUpSweepsEveryTemp) {
+  const std::string me = std::to_string(getpid()), init = "1", gone = "999999999";
   const std::vector<std::string> stale = {
-      "material/ad/.data.bin.tmp" + d + "_1",
-      "material/ad/save/.a.txt.tmp" + d + "_12",
-      "material/ad/save/.a.txt.tmp" + me + "_3",
-      ".top.tmp" + d + "_4",
+      "material/ad/.data.bin.tmp" + gone + "_1", "material/ad/save/.a.txt.tmp" + me + "_12",
+      "material/ad/.data.bin.tmp" + init + "_2", ".top.tmp" + gone + "_4",
+      "material/ad/save/.a.txt.tmp" + init + "_3",
   };
   const std::vector<std::string> kept = {
-      "material/ad/.data.bin.tmp" + a + "_2", "material/ad/data.bin", "material/ad/.data.bin.tmp",
-      "material/ad/.data.bin.tmpx_1",         "material/ad/data.bin.tmp" + d + "_1",
-      "material/ad/.tmp" + d + "_1",
+      "material/ad/data.bin", "material/ad/.data.bin.tmp",         "material/ad/.data.bin.tmpx_1",
+      "material/ad/data.bin.tmp" + gone + "_1", "material/ad/.tmp" + gone + "_1",
   };
   for (const std::string& f : stale) WriteFixture(save.Path(), f, "left over");
   for (const std::string& f : kept) WriteFixture(save.Path(), f, "keep");
   kit::SetStoreRoots(shipped.Path(), save.Path());
-  kill(alive, SIGKILL);
-  waitpid(alive, nullptr, 0);
   std::vector<std::string> want = kept;
   std::sort(want.begin(), want.end());
   EXPECT_EQ(FilesUnder(save.Path()), want);

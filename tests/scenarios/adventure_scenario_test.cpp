@@ -3,9 +3,10 @@
 // restart, and the faults at entry, at a warp and at a save.
 #include <gtest/gtest.h>
 
-#include <signal.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -35,6 +36,7 @@ using kit::headless::Script;
 using testing_support::AdventureSaveBytes;
 using testing_support::AdventureSaveFields;
 using testing_support::Exists;
+using testing_support::FilesUnder;
 using testing_support::LittleEndianAt;
 using testing_support::MirrorWithout;
 using testing_support::ReadFixture;
@@ -643,18 +645,22 @@ TEST_F(Adventure, AWarpToAMapThatCannotBeLoaded) {
 
 // ------------------------------------------------------------------ a save that fails
 
+// One special player's line: three names, then 47 numbers (squad 1, practice 255 among them),
+// written with doubled blanks, so the game's own writing of it differs byte for byte.
+std::string OldSpecials() {
+  std::string line = "特別　選手  S0  特別";
+  for (int field = 4; field <= 50; ++field) {
+    const int value = field == 45 ? 1 : field == 46 ? 255 : field >= 30 && field <= 43 ? 0 : 300;
+    line += "  " + std::to_string(value);
+  }
+  return line + "\r\n";
+}
+
 // A save refused partway (the file size limit stops the special players' file; a file stands
 // where the save folder's team folder should be; a folder without write permission) keeps both
 // old files byte for byte, reports the file that failed and ends the adventure.
 TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
-  // One special player's line: three names, then 47 numbers (squad 1, practice 255 among them),
-  // written with doubled blanks, so the game's own writing of it differs byte for byte.
-  std::string oldSpecials = "特別　選手  S0  特別";
-  for (int field = 4; field <= 50; ++field) {
-    const int value = field == 45 ? 1 : field == 46 ? 255 : field >= 30 && field <= 43 ? 0 : 300;
-    oldSpecials += "  " + std::to_string(value);
-  }
-  oldSpecials += "\r\n";
+  const std::string oldSpecials = OldSpecials();
   struct Case {
     const char* what;
     std::string message;
@@ -663,7 +669,6 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
   } cases[] = {
       {"the size limit", U8(u8"失敗|特別選手.txtをオープンできませんでした"),
        [](const std::string&) {
-         signal(SIGXFSZ, SIG_IGN);
          struct rlimit limit = {146, RLIM_INFINITY};
          setrlimit(RLIMIT_FSIZE, &limit);
        },
@@ -712,6 +717,68 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
       EXPECT_EQ(ReadFixture(folder.Path() + "/" + kSpecialsFile), oldSpecials);
     }
   }
+}
+
+// The side menu's save killed after each step of its write in turn (the folder copied as the
+// kill would leave it), then a start on what it left: data.bin and 特別選手.txt are both the old
+// save or both the new one.
+TEST_F(Adventure, ASaveKilledAtAnyStepLeavesBothFilesOfOneSaveAfterTheStart) {
+  AdventureSaveFields f;
+  f.flags[kFlagThugsBeaten] = 1;
+  const std::vector<std::string> files = {kSaveFile, kSpecialsFile};
+  const std::vector<std::string> oldSet = {AdventureSaveBytes(f), OldSpecials()};
+  WriteFixture(save.Path(), kSaveFile, oldSet[0]);
+  WriteFixture(save.Path(), kSpecialsFile, oldSet[1]);
+  Plan plan;
+  plan.Steps(key::kUp, 1);
+  plan.Save();
+  plan.script.Close(plan.Now() + 8);
+  testing_support::FolderAtEachStep kills(save.Path());
+  GameRun r = Play(plan, true);
+  const auto copies = kills.Stop();
+  EXPECT_EQ(r.Messages(), std::vector<std::string>{});
+  // Two temps, the links, the commit, two renames and the sync.
+  ASSERT_EQ(copies.size(), 7u);
+  const int mixed = testing_support::ExpectEachStartLeavesOneSet(copies, shipped, files, oldSet, save.Path());
+  EXPECT_EQ(mixed, 1);  // killed after the first rename
+}
+
+// The real program under a file-size limit of 8 KB (ulimit -f 8): the hub's save cannot write
+// the team file (about 10 KB). The write fails instead of the signal ending the program: the
+// save says so, every old file of the set stays byte for byte with no temp beside it, and the
+// program plays on to a normal end.
+TEST_F(Adventure, TheFileSizeLimitFailsTheSaveAndTheProgramPlaysOn) {
+  const std::vector<std::string> set = {U8(u8"material/ad/save/主人公チーム.txt"), U8(u8"material/ad/save/成績.txt"),
+                                        U8(u8"material/save/データ.bin")};
+  for (const std::string& f : set) WriteFixture(save.Path(), f, ReadFixture(shipped + "/" + f));
+  // Written with doubled blanks: the game's own writing of the same date differs.
+  WriteFixture(save.Path(), U8(u8"material/ad/save/各種データ.txt"), "2024  3  31\r\n");
+  std::vector<std::string> before;
+  const std::vector<std::string> files = FilesUnder(save.Path());
+  for (const std::string& f : files) before.push_back(ReadFixture(save.Path() + "/" + f));
+
+  // つづきから, the side menu's "編成", the hub's "セーブ", then the window closes.
+  TempDir out;
+  WriteFixture(out.Path(), "script", "1 mouse 600 600\n2 press 208\n4 press 28\n10 click 950 80\n11 mouse 600 600\n"
+                                     "20 click 985 160\n40 close\n");
+  std::vector<std::string> args = {"/bin/sh", "-c", "ulimit -f 8 && exec \"$@\"", "sh", HAKKYU_RUNNER,
+                                   "--data", shipped, "--save", save.Path(), "--out", out.Path(),
+                                   "--script", out.Path() + "/script", "--frames", "600"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t runner = 0;
+  ASSERT_EQ(posix_spawn(&runner, argv[0], nullptr, nullptr, argv.data(), environ), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(runner, &status, 0), runner);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const std::string log = ReadFixture(out.Path() + "/log.txt");
+  EXPECT_NE(log.find(U8(u8"20 message 失敗だー | セーブデータの書き込み(主人公チーム.txt)に失敗しました\n")), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("frames 40\nexit 0\n"), std::string::npos) << log;
+  ASSERT_EQ(FilesUnder(save.Path()), files);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ(ReadFixture(save.Path() + "/" + files[i]), before[i]) << files[i];
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Test helpers: temporary folders, fixtures, the headless kit.
 #include "support/test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <stdlib.h>
 #include <sys/stat.h>
 
@@ -11,6 +13,7 @@
 #include <stdexcept>
 
 #include "platform/backend.h"
+#include "platform/detail/store.h"
 #include "platform/kit.h"
 
 namespace testing_support {
@@ -54,6 +57,47 @@ std::vector<std::string> FilesUnder(const std::string& root) {
   }
   std::sort(out.begin(), out.end());
   return out;
+}
+
+FolderAtEachStep::FolderAtEachStep(std::string folder) : folder_(std::move(folder)) {
+  kit::detail::SetStoreStepHook([this](kit::detail::StoreStep step, int index) {
+    std::string name = kit::detail::StoreStepName(step);
+    if (index >= 0) name += " " + std::to_string(index);
+    auto copy = std::make_unique<TempDir>();
+    std::filesystem::copy(folder_, copy->Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+    copies_.push_back({name, std::move(copy)});
+  });
+}
+
+std::vector<FolderAtEachStep::Copy> FolderAtEachStep::Stop() {
+  kit::detail::SetStoreStepHook(nullptr);
+  return std::move(copies_);
+}
+
+std::vector<std::string> ContentsIn(const std::string& root, const std::vector<std::string>& files) {
+  std::vector<std::string> contents;
+  for (const std::string& f : files) contents.push_back(ReadFixture(root + "/" + f));
+  return contents;
+}
+
+int ExpectEachStartLeavesOneSet(const std::vector<FolderAtEachStep::Copy>& copies, const std::string& shippedRoot,
+                                const std::vector<std::string>& files, const std::vector<std::string>& oldSet,
+                                const std::string& finished) {
+  const std::vector<std::string> newSet = ContentsIn(finished, files);
+  for (std::size_t i = 0; i < files.size(); ++i) EXPECT_NE(newSet[i], oldSet[i]) << files[i];
+  int mixed = 0;
+  for (const FolderAtEachStep::Copy& copy : copies) {
+    SCOPED_TRACE(copy.step);
+    const std::string& root = copy.folder->Path();
+    const std::vector<std::string> killed = ContentsIn(root, files);
+    mixed += killed != oldSet && killed != newSet;
+    kit::SetStoreRoots(shippedRoot, root);
+    const bool committed = !copy.step.starts_with("temp") && copy.step != "linked";
+    EXPECT_TRUE(ContentsIn(root, files) == (committed ? newSet : oldSet));
+    EXPECT_EQ(FilesUnder(root), FilesUnder(finished));
+  }
+  return mixed;
 }
 
 HeadlessKit::HeadlessKit(const std::string& shippedRoot, const std::string& saveRoot, kit::headless::Script script) {

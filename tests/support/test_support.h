@@ -34,6 +34,38 @@ bool Exists(const std::string& path);
 // show here).
 std::vector<std::string> FilesUnder(const std::string& root);
 
+// The save folder as a kill after each step of the store's writes would leave it: from its
+// start until Stop (or its end), each step of a write (and of a start's finishing of a set)
+// copies the folder.
+class FolderAtEachStep {
+ public:
+  explicit FolderAtEachStep(std::string folder);
+  ~FolderAtEachStep() { Stop(); }
+  FolderAtEachStep(const FolderAtEachStep&) = delete;
+  FolderAtEachStep& operator=(const FolderAtEachStep&) = delete;
+  struct Copy {
+    std::string step;  // "temp 0", "linked", "commit", "rename 2", "synced"
+    std::unique_ptr<TempDir> folder;
+  };
+  // Stops copying; the copies made, in their order.
+  std::vector<Copy> Stop();
+
+ private:
+  std::string folder_;
+  std::vector<Copy> copies_;
+};
+
+// What the files (paths relative to root) hold, in their order.
+std::vector<std::string> ContentsIn(const std::string& root, const std::vector<std::string>& files);
+
+// Starts the store on each copy in turn, as the next start after that kill would, and checks
+// that the files are then the whole old set (a kill before the commit) or the whole set now in
+// `finished` (after it), with no temp or record left: the same files as in `finished`. Returns
+// how many copies held a mix of the two before their start.
+int ExpectEachStartLeavesOneSet(const std::vector<FolderAtEachStep::Copy>& copies, const std::string& shippedRoot,
+                                const std::vector<std::string>& files, const std::vector<std::string>& oldSet,
+                                const std::string& finished);
+
 // UTF-8 text from a u8"" literal (game strings in tests are CP932; logs are UTF-8).
 inline std::string U8(const char8_t* s) { return std::string(reinterpret_cast<const char*>(s)); }
 

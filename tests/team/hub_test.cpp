@@ -2,7 +2,6 @@
 // buttons and keys, the save (whole or not at all), and the coaches view with its way back.
 #include <gtest/gtest.h>
 
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -213,7 +212,6 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
        [] {
          struct rlimit limit;
          getrlimit(RLIMIT_FSIZE, &limit);
-         signal(SIGXFSZ, SIG_IGN);
          limit.rlim_cur = 2000;  // the team file is several times larger
          setrlimit(RLIMIT_FSIZE, &limit);
        },
@@ -260,6 +258,31 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
     EXPECT_EQ(FilesUnder(save.Path()), before);
   }
   chmod(folder.c_str(), 0755);
+}
+
+// The hub's save killed after each step of its write in turn (the folder copied as the kill
+// would leave it), then a start on what it left: the four files are the whole old set or the
+// whole new one, never a mix of the two days.
+TEST_F(HubTest, ASaveKilledAtAnyStepLeavesTheSetWholeAfterTheStart) {
+  Script script;
+  script.Click(3, kSaveX, kSaveY);
+  script.Click(6, kQuitX, kQuitY);
+  Start(script);
+  ASSERT_TRUE(SaveTeamFiles(*game, true));
+  const std::vector<std::string> files = {kTeamFile, kCalendarFile, kStatsFile, kSeenFile};
+  const std::vector<std::string> oldSet = testing_support::ContentsIn(save.Path(), files);
+  game->day += 1;
+  game->firstSquad[1].power += 9;
+  game->seasonStats[2].hits += 1;
+  game->eventSeen[3] = 1;
+  testing_support::FolderAtEachStep kills(save.Path());
+  EXPECT_EQ(RunHub(), 0);
+  const auto copies = kills.Stop();
+  // Four temps, the links, the commit, four renames and the sync.
+  ASSERT_EQ(copies.size(), 11u);
+  const int mixed =
+      testing_support::ExpectEachStartLeavesOneSet(copies, testing_support::ShippedData(), files, oldSet, save.Path());
+  EXPECT_EQ(mixed, 3);  // killed after the first, second and third rename
 }
 
 TEST_F(HubTest, TheCoachesViewAndItsWayBackDoNotClickThroughTheHub) {

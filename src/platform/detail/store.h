@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,25 @@ std::string SavePath(const std::string& relative);
 // Reads the whole file a read of the normalized path finds; false when there is none or it
 // cannot be read.
 bool ReadStoreFile(const std::string& relative, std::vector<std::uint8_t>* out);
+
+// The steps of a write, in their order, for tests that stop a writer between two of them. A
+// write of one file has a temp, its rename and the sync; a set also links the old files and
+// commits a record before its renames.
+enum class StoreStep {
+  kTempWritten,   // the temp of the file `index` is synced and closed
+  kOldLinked,     // every old file of the set has its second name
+  kCommitted,     // a record is in place: the set's, or the one that undoes it
+  kRenamed,       // rename `index` of the record (or the one file's) is done
+  kFolderSynced,  // the renamed files' folders are synced
+};
+// The step's name as tests print it: "temp", "linked", "commit", "rename", "synced".
+inline const char* StoreStepName(StoreStep step) {
+  static constexpr const char* kNames[] = {"temp", "linked", "commit", "rename", "synced"};
+  return kNames[static_cast<int>(step)];
+}
+// Called after each step of every write, and of the start-up's finishing of a set (none when
+// empty). A test may kill the process in it, or copy the save folder as a kill would leave it;
+// it runs under the store's lock, so it may not write through the store.
+void SetStoreStepHook(std::function<void(StoreStep step, int index)> hook);
 
 }  // namespace kit::detail
