@@ -19,15 +19,13 @@ import sys
 import tempfile
 import time
 
-SHIM = r"""
-#define _GNU_SOURCE
-#include <dlfcn.h>
-#include <stdio.h>
+from preload import RESIDENT_MB, SHOWN_HOOKS, build_library, private_display
+
+SHIM = SHOWN_HOOKS + RESIDENT_MB + r"""
 #include <stdlib.h>
-#include <unistd.h>
 static long frames, last = 36000;
 static FILE* out;
-static void mark(void) {
+static void shown(void) {
   if (!out) {
     const char* l = getenv("TITLE_MEMORY_FRAMES");
     if (l) last = atol(l);
@@ -35,26 +33,13 @@ static void mark(void) {
   }
   ++frames;
   if (frames == 60 || frames % 3600 == 0 || frames == last) {
-    long size = 0, resident = 0;
-    FILE* f = fopen("/proc/self/statm", "r");
-    if (f && fscanf(f, "%ld %ld", &size, &resident) == 2) {
-      fprintf(out, "%ld %.1f\n", frames, resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0);
+    double mb = resident_mb();
+    if (mb >= 0) {
+      fprintf(out, "%ld %.1f\n", frames, mb);
       fflush(out);
     }
-    if (f) fclose(f);
   }
   if (frames >= last) _exit(0);
-}
-int SDL_UpdateWindowSurface(void* w) {
-  int (*real)(void*) = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
-  int r = real(w);
-  mark();
-  return r;
-}
-void SDL_RenderPresent(void* r) {
-  void (*real)(void*) = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-  real(r);
-  mark();
 }
 """
 
@@ -67,41 +52,32 @@ def main():
     args = ap.parse_args()
     work = tempfile.mkdtemp(prefix="title-memory-")
     try:
-        src = os.path.join(work, "marks.c")
-        lib = os.path.join(work, "marks.so")
-        with open(src, "w") as f:
-            f.write(SHIM)
-        subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", lib, src, "-ldl"], check=True)
-        display = ":%d" % (600 + os.getpid() % 300)
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
+        lib = build_library(work, "marks", SHIM)
         status = 0
-        for b in args.bin or ["build/rel/bin"]:
-            out = os.path.join(work, "marks.txt")
-            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=lib,
-                       XDG_DATA_HOME=os.path.join(work, "save"), TITLE_MEMORY_OUT=out,
-                       TITLE_MEMORY_FRAMES=str(args.frames))
-            if not args.paced:
-                env["HAKKYU_NO_PACING"] = "1"
-            start = time.perf_counter()
-            subprocess.run([os.path.join(b, "hakkyu-owner")], env=env, stdout=subprocess.DEVNULL,
-                           stderr=subprocess.DEVNULL)
-            seconds = time.perf_counter() - start
-            marks = []
-            if os.path.exists(out):
-                with open(out) as f:
-                    marks = [(int(a), float(m)) for a, m in (line.split() for line in f)]
-            if not marks or marks[-1][0] != args.frames:
-                print(f"{b}: the game did not reach frame {args.frames}", file=sys.stderr)
-                status = 1
-                continue
-            sizes = [m for _, m in marks]
-            print(f"{b}: {args.frames} frames in {seconds:.0f} s; resident at frame 60 {sizes[0]:.1f} MB, "
-                  f"at the last {sizes[-1]:.1f} MB, least {min(sizes):.1f}, most {max(sizes):.1f} MB")
-            print("   " + ", ".join(f"{n}: {m:.1f}" for n, m in marks))
-        xvfb.terminate()
-        xvfb.wait()
+        with private_display(600, 300) as display:
+            for b in args.bin or ["build/rel/bin"]:
+                out = os.path.join(work, "marks.txt")
+                env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=lib,
+                           XDG_DATA_HOME=os.path.join(work, "save"), TITLE_MEMORY_OUT=out,
+                           TITLE_MEMORY_FRAMES=str(args.frames))
+                if not args.paced:
+                    env["HAKKYU_NO_PACING"] = "1"
+                start = time.perf_counter()
+                subprocess.run([os.path.join(b, "hakkyu-owner")], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+                seconds = time.perf_counter() - start
+                marks = []
+                if os.path.exists(out):
+                    with open(out) as f:
+                        marks = [(int(a), float(m)) for a, m in (line.split() for line in f)]
+                if not marks or marks[-1][0] != args.frames:
+                    print(f"{b}: the game did not reach frame {args.frames}", file=sys.stderr)
+                    status = 1
+                    continue
+                sizes = [m for _, m in marks]
+                print(f"{b}: {args.frames} frames in {seconds:.0f} s; resident at frame 60 {sizes[0]:.1f} MB, "
+                      f"at the last {sizes[-1]:.1f} MB, least {min(sizes):.1f}, most {max(sizes):.1f} MB")
+                print("   " + ", ".join(f"{n}: {m:.1f}" for n, m in marks))
         return status
     finally:
         shutil.rmtree(work, ignore_errors=True)

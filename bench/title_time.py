@@ -21,37 +21,17 @@ import sys
 import tempfile
 import time
 
-SHIM = r"""
-#define _GNU_SOURCE
-#include <dlfcn.h>
+from preload import SHOWN_HOOKS, build_library, private_display
+
+SHIM = SHOWN_HOOKS + r"""
 #include <unistd.h>
-static void done(void) { _exit(0); }
-int SDL_UpdateWindowSurface(void* w) {
-  int (*real)(void*) = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
-  int r = real(w);
-  done();
-  return r;
-}
-void SDL_RenderPresent(void* r) {
-  void (*real)(void*) = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-  real(r);
-  done();
-}
+static void shown(void) { _exit(0); }
 void* png_create_write_struct(const char* v, void* p, void* e, void* w) {
   (void)v; (void)p; (void)e; (void)w;
-  done();
+  shown();
   return 0;
 }
 """
-
-
-def build_shim(folder):
-    src = os.path.join(folder, "first_frame.c")
-    lib = os.path.join(folder, "first_frame.so")
-    with open(src, "w") as f:
-        f.write(SHIM)
-    subprocess.run(["cc", "-shared", "-fPIC", "-O2", "-o", lib, src, "-ldl"], check=True)
-    return lib
 
 
 def run_once(command, env):
@@ -78,26 +58,21 @@ def main():
     bins = args.bin or ["build/rel/bin"]
     work = tempfile.mkdtemp(prefix="title-time-")
     try:
-        shim = build_shim(work)
-        display = ":%d" % (90 + os.getpid() % 500)
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        time.sleep(1.0)
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim,
-                   XDG_DATA_HOME=os.path.join(work, "save"), HAKKYU_NO_PACING="1")
+        shim = build_library(work, "first_frame", SHIM)
         samples = {b: ([], []) for b in bins}
-        for i in range(args.runs):
-            # Alternate the programs and builds so that the machine's load falls on all alike.
-            for b in bins:
-                t = run_once([os.path.join(b, "hakkyu-owner")], env)
-                if t[2] == 0:
-                    samples[b][0].append(t)
-                out = os.path.join(work, "runner-%d" % i)
-                t = run_once([os.path.join(b, "hakkyu-runner"), "--frames", "1", "--out", out], env)
-                if t[2] == 0:
-                    samples[b][1].append(t)
-        xvfb.terminate()
-        xvfb.wait()
+        with private_display(90, 500) as display:
+            env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim,
+                       XDG_DATA_HOME=os.path.join(work, "save"), HAKKYU_NO_PACING="1")
+            for i in range(args.runs):
+                # Alternate the programs and builds so that the machine's load falls on all alike.
+                for b in bins:
+                    t = run_once([os.path.join(b, "hakkyu-owner")], env)
+                    if t[2] == 0:
+                        samples[b][0].append(t)
+                    out = os.path.join(work, "runner-%d" % i)
+                    t = run_once([os.path.join(b, "hakkyu-runner"), "--frames", "1", "--out", out], env)
+                    if t[2] == 0:
+                        samples[b][1].append(t)
         for b in bins:
             game, runner = samples[b]
             if not game or not runner:

@@ -69,10 +69,12 @@ int main(int argc, char** argv) {
   backend->SetDumpFolder(out);
   kit::SetStoreRoots(data, save);
 
-  int code = RunGame();
-
+  // The log is written as the game goes, in the order things happened, so that a run of any
+  // length holds none of it in memory.
   std::ofstream log(out + "/log.txt", std::ios::binary | std::ios::trunc);
-  log << backend->LogText();
+  backend->StreamLog([&log](const std::string& line) { log << line; });
+  int code = RunGame();
+  backend->StreamLog(nullptr);
   log << "frames " << backend->Frame() << "\nexit " << code << "\n";
   kit::headless::DumpCanvas(out + "/last.png");
   std::printf("runner: exit %d after %d frames; log in %s/log.txt\n", code, backend->Frame(), out.c_str());

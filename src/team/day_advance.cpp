@@ -1,5 +1,8 @@
 // The pennant calendar and the day advance: practice, the date, the day's games of the three
 // squads, their wins and losses, the growth from playing, and the day's income.
+#include <cstdint>
+#include <limits>
+
 #include "team/team.h"
 
 #include "platform/banned.h"
@@ -34,26 +37,34 @@ bool IsGameDate(int month, int day) {
 bool IsGameDay(const GameState& g) { return IsGameDate(g.month, g.day); }
 
 void AdvanceDate(GameState& g) {
-  g.day += 1;
-  const int m = g.month;
+  // The calendar stops at the last day an int can count: a day or a year already at its largest
+  // (only an edited calendar file holds one) leaves the whole date as it is, never wrapped round.
+  constexpr std::int32_t kLast = std::numeric_limits<std::int32_t>::max();
+  if (g.day == kLast) return;
+  std::int32_t year = g.year, month = g.month, day = g.day + 1;
   // Equalities only: a date already out of range (an edited calendar file) is left as it is.
-  if ((m == 1 || m == 3 || m == 5 || m == 7 || m == 8 || m == 10 || m == 12) && g.day == 32) {
-    g.day = 1;
-    g.month += 1;
-  } else if ((m == 4 || m == 6 || m == 9 || m == 11) && g.day == 31) {
-    g.day = 1;
-    g.month += 1;
-  } else if (m == 2 && g.day == 29 && !IsLeapYear(g.year)) {
-    g.day = 1;
-    g.month += 1;
-  } else if (m == 2 && g.day == 30) {
-    g.day = 1;
-    g.month += 1;
+  if ((month == 1 || month == 3 || month == 5 || month == 7 || month == 8 || month == 10 || month == 12) &&
+      day == 32) {
+    day = 1;
+    month += 1;
+  } else if ((month == 4 || month == 6 || month == 9 || month == 11) && day == 31) {
+    day = 1;
+    month += 1;
+  } else if (month == 2 && day == 29 && !IsLeapYear(year)) {
+    day = 1;
+    month += 1;
+  } else if (month == 2 && day == 30) {
+    day = 1;
+    month += 1;
   }
-  if (g.month == 13) {
-    g.year += 1;
-    g.month = 1;
+  if (month == 13) {
+    if (year == kLast) return;
+    year += 1;
+    month = 1;
   }
+  g.year = year;
+  g.month = month;
+  g.day = day;
 }
 
 void OnDayEnd(GameState&) {}

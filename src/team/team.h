@@ -34,7 +34,8 @@ bool IsLeapYear(int year);
 // Game days: the 1st to 3rd, 5th to 7th, 10th to 12th and 14th to 16th of April to September.
 bool IsGameDate(int month, int day);
 bool IsGameDay(const GameState& g);
-// One day forward, with month ends and Gregorian leap years.
+// One day forward, with month ends and Gregorian leap years. A date whose next day an int cannot
+// hold (the day, or the year at a year's end, at 2147483647) stays as it is.
 void AdvanceDate(GameState& g);
 // The day-end hook, run last in every day advance.
 void OnDayEnd(GameState& g);

@@ -1,4 +1,5 @@
-// The neutral kit: colour reading, pictures on the canvas, shapes, blend, input rules, chance.
+// The neutral kit: colour reading, pictures on the canvas, shapes, blend, input rules, chance;
+// and the headless backend's log.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,7 @@
 #include "platform/codecs/image.h"
 #include "platform/kit.h"
 #include "platform/detail/pictures.h"
+#include "platform/headless/headless.h"
 #include "support/test_support.h"
 
 #include "platform/banned.h"
@@ -325,6 +327,32 @@ TEST(KitWindow, StartNeedsABackendAndTheGameScreenSize) {
   EXPECT_EQ(kit::Start(), 0);
   kit::Shutdown();
   kit::Shutdown();  // twice is harmless
+}
+
+// A streamed log hands each line over as it happens, in the order things happened and in
+// LogText's form, and keeps none; without the stream the lines are kept again.
+TEST(KitHeadless, AStreamedLogKeepsNoLine) {
+  kit::headless::HeadlessBackend b;
+  std::vector<std::uint8_t> mp3;  // two MPEG-1 layer III frames of 417 bytes (128 kbit/s, 44.1 kHz)
+  for (int f = 0; f < 2; ++f) {
+    for (std::uint8_t byte : {0xFF, 0xFB, 0x90, 0x00}) mp3.push_back(byte);
+    mp3.resize(mp3.size() + 413, 0);
+  }
+  const int id = b.LoadSound(mp3, 1, "material/sound/blip.mp3", {});
+  ASSERT_GE(id, 0);
+  b.PlaySound(id, false);
+  std::string streamed;
+  b.StreamLog([&streamed](const std::string& line) { streamed += line; });
+  b.MessageBox("text", "caption");
+  b.PlaySound(id, true);
+  b.SetTextInput(true);
+  b.SetTextInput(true);  // no change: no line
+  b.StopSound(id);
+  b.StreamLog(nullptr);
+  b.SetTextInput(false);
+  EXPECT_EQ(streamed, "0 message caption | text\n0 sound loop material/sound/blip.mp3\n0 editor open\n"
+                      "0 sound stop material/sound/blip.mp3\n");
+  EXPECT_EQ(b.LogText(), "0 sound play material/sound/blip.mp3\n0 editor closed\n");
 }
 
 }  // namespace

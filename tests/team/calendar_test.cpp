@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ void SetDate(GameState& g, int y, int m, int d) {
   g.day = d;
 }
 
+constexpr int kMax = std::numeric_limits<int>::max();
+constexpr int kMin = std::numeric_limits<int>::min();
+
 TEST(Calendar, AdvanceDate) {
   struct Case {
     int y, m, d, toY, toM, toD;
@@ -38,6 +42,11 @@ TEST(Calendar, AdvanceDate) {
       // Dates already out of range (an edited calendar) are not corrected: only equalities roll
       // over, and a month of 13 always becomes January of the next year.
       {2024, 4, 31, 2024, 4, 32}, {2024, 2, 35, 2024, 2, 36}, {2024, 13, 5, 2025, 1, 6},
+      // The last day an int can count: a next day past 2147483647 (the day's, or the year's at
+      // a year's end) leaves the whole date where it is; short of that the calendar goes on.
+      {2024, 3, kMax, 2024, 3, kMax}, {2024, 4, kMax - 1, 2024, 4, kMax}, {kMax, 12, 31, kMax, 12, 31},
+      {kMax, 13, 5, kMax, 13, 5},     {kMax, 12, 30, kMax, 12, 31},     {kMax, 2, 28, kMax, 3, 1},
+      {kMin, 2, 28, kMin, 2, 29},     {2024, 12, kMin, 2024, 12, kMin + 1},
   };
   auto g = NewState();
   for (const Case& c : cases) {
@@ -185,6 +194,39 @@ TEST(DayAdvance, AFarmSquadOfNinePlaysNoGameAndTenPlays) {
       EXPECT_EQ(g->secondWins, 1);
       EXPECT_EQ(g->thirdWins, 1);
     }
+  }
+}
+
+// From a calendar file's largest numbers the day advance goes on as on any day without a game
+// (practice, no game, no income) and the date stays; a year at its largest still plays its
+// season.
+TEST(DayAdvance, TheLastCountableDayStaysAndTheGameGoesOn) {
+  struct Case {
+    int y, m, d;
+    int toM, toD;
+    bool game;
+  } cases[] = {
+      {kMax, 12, 31, 12, 31, false}, {2024, 4, kMax, 4, kMax, false}, {kMax, 4, kMax, 4, kMax, false},
+      {kMax, 3, 31, 4, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.y << "/" << c.m << "/" << c.d);
+    auto g = NewState();
+    QuickSides(*g, 400, 0);
+    g->firstSquad[0].practice = 0;  // general practice: draws every day
+    SetDate(*g, c.y, c.m, c.d);
+    g->money = 100;
+    kit::SeedRand(3);
+    for (int i = 0; i < 3; ++i) AdvanceOneDay(*g);
+    EXPECT_EQ(g->year, c.y);
+    EXPECT_EQ(g->month, c.toM);
+    EXPECT_EQ(g->day, c.game ? 3 : c.toD);
+    EXPECT_EQ(g->firstWins, c.game ? 3 : 0);
+    EXPECT_EQ(g->money, c.game ? 100 + 3 * 6500 : 100);
+    // The practice drew, day after day.
+    const int next = kit::Rand();
+    kit::SeedRand(3);
+    EXPECT_NE(next, kit::Rand());
   }
 }
 

@@ -115,6 +115,44 @@ TEST_F(HubTest, HoldingTheNextDayButtonAdvancesADayEachFrameAndTheModeCycles) {
   EXPECT_EQ(game->matchMode, kMatchSuperSkip);  // 2 -> 0 -> 1 -> 2
 }
 
+// A calendar file at the largest numbers an int holds loads as it says; the day advance then
+// leaves the date there, shown the same, and the hub goes on.
+TEST_F(HubTest, TheLastCountableDateLoadsAndStaysThroughTheDayAdvance) {
+  const struct {
+    const char* file;
+    int year, month, day;
+  } cases[] = {{"2147483647 12 31\r\n", 2147483647, 12, 31}, {"2024 4 2147483647\r\n", 2024, 4, 2147483647}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    Script script;
+    script.Move(1, 500, 400);
+    script.Click(3, kNextDayX, kNextDayY);
+    script.Click(6, kNextDayX, kNextDayY);
+    script.Move(7, 500, 400);
+    script.Click(10, kQuitX, kQuitY);
+    Grab(2);
+    Grab(9);
+    Start(script);
+    testing_support::WriteFixture(save.Path(), kCalendarFile, c.file);
+    ASSERT_TRUE(LoadSaveTexts(*game));
+    EXPECT_EQ(game->year, c.year);
+    EXPECT_EQ(game->day, c.day);
+    game->matchMode = kMatchSuperSkip;
+    EXPECT_EQ(RunHub(), 0);
+    EXPECT_EQ(Frames(), 10);
+    EXPECT_EQ(game->year, c.year);
+    EXPECT_EQ(game->month, c.month);
+    EXPECT_EQ(game->day, c.day);
+    EXPECT_EQ(game->firstWins + game->firstLosses, 0);
+    const auto& before = Grabbed(2);
+    const auto& after = Grabbed(9);
+    ASSERT_FALSE(after.empty());
+    EXPECT_GT(Count(after, 0, 0, 200, 20, 0xDC143C & 0xFFFF), 100);  // the date, drawn
+    EXPECT_EQ(screen_test::Differ(before, after, 0, 0, 200, 20), 0);
+    if (c.year == 2147483647) Keep("team_hub_last_year", after);
+  }
+}
+
 TEST_F(HubTest, TheSaveRoundTripsThroughTheLoader) {
   Script script;
   script.Click(3, kSaveX, kSaveY);

@@ -12,6 +12,27 @@
 #include "platform/codecs/mp3_info.h"
 
 namespace kit::headless {
+namespace {
+
+std::string SoundLine(const SoundEntry& s) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "%d sound %s ", s.frame, s.action.c_str());
+  return buf + s.file + "\n";
+}
+
+std::string MessageLine(const MessageEntry& m) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "%d message ", m.frame);
+  return buf + m.caption + " | " + m.text + "\n";
+}
+
+std::string EditorLine(const EditorEntry& e) {
+  char buf[64];
+  std::snprintf(buf, sizeof(buf), "%d editor %s\n", e.frame, e.on ? "open" : "closed");
+  return buf;
+}
+
+}  // namespace
 
 HeadlessBackend::HeadlessBackend(Script script) : script_(std::move(script)) {
   std::stable_sort(script_.events.begin(), script_.events.end(),
@@ -100,11 +121,22 @@ std::uint64_t HeadlessBackend::Ticks() {
 }
 
 void HeadlessBackend::MessageBox(const std::string& textUtf8, const std::string& captionUtf8) {
-  messageLog_.push_back({frame_, textUtf8, captionUtf8});
+  MessageEntry m{frame_, textUtf8, captionUtf8};
+  if (sink_) {
+    sink_(MessageLine(m));
+  } else {
+    messageLog_.push_back(std::move(m));
+  }
 }
 
 void HeadlessBackend::SetTextInput(bool on) {
-  if (editorLog_.empty() ? on : editorLog_.back().on != on) editorLog_.push_back({frame_, on});
+  if (on == editorOn_) return;
+  editorOn_ = on;
+  if (sink_) {
+    sink_(EditorLine({frame_, on}));
+  } else {
+    editorLog_.push_back({frame_, on});
+  }
 }
 
 int HeadlessBackend::LoadSound(const std::vector<std::uint8_t>& bytes, int, const std::string& pathUtf8,
@@ -120,14 +152,24 @@ void HeadlessBackend::PlaySound(int id, bool loop) {
   Sound& s = sounds_[id];
   s.looping = loop;
   s.startedMs = static_cast<double>(Ticks());
-  soundLog_.push_back({frame_, loop ? "loop" : "play", s.file});
+  LogSound({frame_, loop ? "loop" : "play", s.file});
 }
 
 void HeadlessBackend::StopSound(int id) {
   if (id < 0 || id >= static_cast<int>(sounds_.size())) return;
   sounds_[id].startedMs = -1;
-  soundLog_.push_back({frame_, "stop", sounds_[id].file});
+  LogSound({frame_, "stop", sounds_[id].file});
 }
+
+void HeadlessBackend::LogSound(SoundEntry s) {
+  if (sink_) {
+    sink_(SoundLine(s));
+  } else {
+    soundLog_.push_back(std::move(s));
+  }
+}
+
+void HeadlessBackend::StreamLog(std::function<void(const std::string& line)> sink) { sink_ = std::move(sink); }
 
 bool HeadlessBackend::SoundPlaying(int id) {
   if (id < 0 || id >= static_cast<int>(sounds_.size())) return false;
@@ -144,19 +186,9 @@ double HeadlessBackend::SoundSeconds(int id) const {
 
 std::string HeadlessBackend::LogText() const {
   std::string out;
-  char buf[64];
-  for (const SoundEntry& s : soundLog_) {
-    std::snprintf(buf, sizeof(buf), "%d sound %s ", s.frame, s.action.c_str());
-    out += buf + s.file + "\n";
-  }
-  for (const MessageEntry& m : messageLog_) {
-    std::snprintf(buf, sizeof(buf), "%d message ", m.frame);
-    out += buf + m.caption + " | " + m.text + "\n";
-  }
-  for (const EditorEntry& e : editorLog_) {
-    std::snprintf(buf, sizeof(buf), "%d editor %s\n", e.frame, e.on ? "open" : "closed");
-    out += buf;
-  }
+  for (const SoundEntry& s : soundLog_) out += SoundLine(s);
+  for (const MessageEntry& m : messageLog_) out += MessageLine(m);
+  for (const EditorEntry& e : editorLog_) out += EditorLine(e);
   return out;
 }
 

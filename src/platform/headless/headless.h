@@ -2,6 +2,7 @@
 // events, recording what was played, said and shown. For tests and tools.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,10 +89,16 @@ class HeadlessBackend : public Backend {
   const std::vector<std::string>& Dumps() const { return dumps_; }
   // Writes the log lines (sounds, messages, editor) as text.
   std::string LogText() const;
+  // From now on every log line goes to `sink` as it happens, in LogText's form, and is not
+  // kept (the logs above stay as they were), so a long run's log takes no memory. An empty
+  // sink keeps the lines again.
+  void StreamLog(std::function<void(const std::string& line)> sink);
   // Seconds of a loaded sound (from its frame headers).
   double SoundSeconds(int id) const;
 
  private:
+  void LogSound(SoundEntry s);
+
   struct Sound {
     std::string file;
     double seconds = 0;
@@ -112,6 +119,8 @@ class HeadlessBackend : public Backend {
   std::vector<SoundEntry> soundLog_;
   std::vector<MessageEntry> messageLog_;
   std::vector<EditorEntry> editorLog_;
+  bool editorOn_ = false;
+  std::function<void(const std::string&)> sink_;
   std::vector<std::string> dumps_;
 };
 
