@@ -200,6 +200,20 @@ TEST_F(SdlSmoke, QuitClosesTheWindowToo) {
   backend->Close();
 }
 
+// With no display to reach, SDL would open its window offscreen, where nobody sees it: the game
+// gets no window instead, unless the player names that driver.
+TEST_F(SdlSmoke, WithNoDisplayNoWindowOpens) {
+  testing_support::TempDir noCompositor;
+  ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr),
+      runtime("XDG_RUNTIME_DIR", noCompositor.Path().c_str());
+  auto backend = kit::MakeSdlBackend();
+  EXPECT_FALSE(backend->Open(kit::WindowConfig{}));
+  ScopedEnv named("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
+  backend->Close();
+}
+
 struct KeyCase {
   SDL_Scancode scancode;
   SDL_Keycode sym;
