@@ -84,12 +84,14 @@ struct GameOnServer {
   bool shown = false;   // its title has been seen on the screen
 };
 
-// The server picks a free display and writes its number to the pipe; the game starts on it.
+// The server picks a free display and writes its number to the pipe; the game starts on it. The
+// server never resets: by default it would each time its last client leaves (as the test's own
+// look at the screen does before the game is up), dropping a connection made meanwhile.
 void Start(GameOnServer& r) {
   int numberPipe[2];
   ASSERT_EQ(pipe2(numberPipe, O_CLOEXEC), 0);
   r.server = Spawn({"Xvfb", "-displayfd", std::to_string(numberPipe[1]), "-screen", "0", "1280x1024x24", "-nolisten",
-                    "tcp", "-auth", "/dev/null"},
+                    "tcp", "-auth", "/dev/null", "-noreset"},
                    {}, numberPipe[1], -1);
   ASSERT_GT(r.server, 0);
   close(numberPipe[1]);
@@ -107,12 +109,12 @@ void Start(GameOnServer& r) {
   ASSERT_GT(r.game, 0);
 }
 
+// The killed server leaves its socket file behind (it took no lock file: it chose its display
+// itself). That file stays: the display is free again at once, and by now the file of that name
+// may be another server's; the next server on the display replaces a stale one.
 void KillTheServer(GameOnServer& r) {
   kill(r.server, SIGKILL);
   waitpid(r.server, nullptr, 0);
-  // A killed server leaves its lock and socket behind.
-  unlink(("/tmp/.X" + r.number + "-lock").c_str());
-  unlink(("/tmp/.X11-unix/X" + r.number).c_str());
 }
 
 // Three games, each on a server killed a few tenths of a second after its title shows: each game

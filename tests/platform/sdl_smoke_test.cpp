@@ -93,6 +93,32 @@ bool Eventually(Cond cond, int attempts = 1000) {
   return cond();
 }
 
+// Sets an environment variable (nullptr: removes it) until the end of the scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(had_ ? old_.c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const char* value) {
+    if (value) {
+      setenv(name_, value, 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
 class SdlSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,6 +197,20 @@ TEST_F(SdlSmoke, QuitClosesTheWindowToo) {
   EXPECT_FALSE(backend->Pump(input));
   EXPECT_FALSE(backend->Present(canvas.data()));
   backend->Close();
+  backend->Close();
+}
+
+// With no display to reach, SDL would open its window offscreen, where nobody sees it: the game
+// gets no window instead, unless the player names that driver.
+TEST_F(SdlSmoke, WithNoDisplayNoWindowOpens) {
+  testing_support::TempDir noCompositor;
+  ScopedEnv noX("DISPLAY", nullptr), noWayland("WAYLAND_DISPLAY", nullptr),
+      runtime("XDG_RUNTIME_DIR", noCompositor.Path().c_str());
+  auto backend = kit::MakeSdlBackend();
+  EXPECT_FALSE(backend->Open(kit::WindowConfig{}));
+  ScopedEnv named("SDL_VIDEODRIVER", "offscreen");
+  ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
+  EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "offscreen");
   backend->Close();
 }
 
@@ -294,14 +334,10 @@ TEST_F(SdlSmoke, PointerIsTrackedInsideAndOutsideTheWindow) {
   kit::InputState input;
   SDL_Window* window = GameWindow();
   SDL_WarpMouseInWindow(window, 100, 200);
-  // On a heavily loaded machine a bare X server now and then never reports the pointer
-  // entering the new window; that says nothing about the backend.
-  if (!Eventually([&] {
-        backend->Pump(input);
-        return SDL_GetMouseFocus() == window;
-      }, 300)) {
-    GTEST_SKIP() << "the X server never reported the pointer in the window";
-  }
+  ASSERT_TRUE(Eventually([&] {
+    backend->Pump(input);
+    return SDL_GetMouseFocus() == window;
+  })) << "the X server never reported the pointer in the window";
   EXPECT_TRUE(Eventually([&] {
     backend->Pump(input);
     return input.mouseX == 100 && input.mouseY == 200 && input.pointerInside;
@@ -327,14 +363,13 @@ TEST_F(SdlSmoke, PumpWaitsWhileTheWindowIsInactive) {
   auto backend = kit::MakeSdlBackend();
   ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
   kit::InputState input;
-  // Let the X server's own focus events for the new window arrive first: SDL hands them on
-  // a moment after they come, so wait for a pause without window events.
-  for (int round = 0; round < 10; ++round) {
+  // With no window manager SDL gives its new window the focus itself; that focus reaches the
+  // window whenever the X server gets to it. Wait for it, so that no focus of the server's own
+  // comes in the middle of a case.
+  ASSERT_TRUE(Eventually([&] {
     backend->Pump(input);
-    SDL_Delay(300);
-    SDL_PumpEvents();
-    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 0) break;
-  }
+    return SDL_GetKeyboardFocus() == GameWindow();
+  }));
   const struct {
     Uint8 away, back;
   } cases[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
@@ -447,12 +482,11 @@ TEST_F(SdlSmoke, SoundBuffersAndLazyMusic) {
 }
 
 TEST_F(SdlSmoke, WithoutAnAudioDeviceSoundsLoadAndStaySilent) {
-  const char* saved = std::getenv("SDL_AUDIODRIVER");
-  std::string previous = saved ? saved : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   kit::sdl::SoundBank bank;
-  EXPECT_FALSE(bank.Open());
-  setenv("SDL_AUDIODRIVER", previous.c_str(), 1);
+  {
+    ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
+    EXPECT_FALSE(bank.Open());
+  }
   int blip = bank.Load(ToneMp3(0.5), 3, "blip.mp3");
   EXPECT_GE(blip, 0);
   EXPECT_EQ(bank.Load(std::vector<std::uint8_t>(100, 0), 3, "zero.mp3"), -1);
@@ -486,6 +520,10 @@ bool StopBoxPresser(pid_t presser) {
 // The box returns when dismissed, leaves no key of the screen behind it down, and leaves the
 // game's window active (the pump would otherwise wait for ever).
 TEST_F(SdlSmoke, MessageBoxReturnsAndLeavesNoKeyDown) {
+  // SDL shows the box from a forked copy of this process. The sanitizers' allocator does not
+  // survive a fork made while another thread is inside it (the copy waits for ever on that
+  // thread's lock), so here the window opens with no sound, whose threads run all the while.
+  ScopedEnv noSound("SDL_AUDIODRIVER", "no-such-driver");
   auto backend = kit::MakeSdlBackend();
   ASSERT_TRUE(backend->Open(kit::WindowConfig{}));
   kit::InputState input;

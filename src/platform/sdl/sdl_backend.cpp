@@ -151,6 +151,16 @@ bool SdlBackend::Open(const WindowConfig& config) {
     return false;
   }
   sdlUp_ = true;
+  // When no display answers (DISPLAY unset, the X server gone or dropping the connection) SDL
+  // falls back on its offscreen driver without a word: the game would then run unseen, and never
+  // end. That driver is used only when the player names the drivers (SDL_VIDEODRIVER).
+  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!(named && *named) && driver && std::strcmp(driver, "offscreen") == 0) {
+    std::fprintf(stderr, "window: no display to open the window on (is DISPLAY set?)\n");
+    Close();
+    return false;
+  }
   HandleDisplayLoss();
   if (SDL_InitSubSystem(SDL_INIT_JOYSTICK | SDL_INIT_GAMECONTROLLER) != 0) {
     std::fprintf(stderr, "window: no joypads (%s)\n", SDL_GetError());
