@@ -85,6 +85,7 @@ AdventureStep RunSideMenu(GameState& gs, const AdventureFrame& f) {
     case kSave: {
       Click();
       const int failed = WriteAdventureSave(gs);
+      if (failed == kit::kSetFinishedLater) ShowSaveFinishedLater();
       if (failed == 0) return SaveFailed(gs, "data.binをオープンできませんでした");
       if (failed > 0) return SaveFailed(gs, "特別選手.txtをオープンできませんでした");
       return AdventureStep::kGoOn;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/kit.h"
+
 namespace kit {
 
 struct WindowConfig {
@@ -84,9 +86,9 @@ Backend* CurrentBackend();
 
 // The two roots of the file store: shipped data (read only) and the player's save folder. The
 // game calls it once at start: the save folder is settled (each set of files whole, no temp
-// left) before anything reads it, and the file-size limit's signal is ignored from then on, so
-// that a write past the limit fails instead of ending the game.
-void SetStoreRoots(const std::string& shippedRootUtf8, const std::string& saveRootUtf8);
+// left) before anything reads it, after waiting a few seconds at most for another game's write
+// to end. What it found, also kept for SaveFolderAtStart.
+SaveFolderState SetStoreRoots(const std::string& shippedRootUtf8, const std::string& saveRootUtf8);
 // The save folder of this user: ${XDG_DATA_HOME:-$HOME/.local/share}/hakkyu-owner.
 std::string DefaultSaveRoot();
 // The shipped data beside the running executable: <exe dir>/data.

@@ -23,7 +23,8 @@ void SetWindowed(bool windowed);
 void SetScreenMode(int width, int height, int colourBits, int refreshHz);
 void SetCaption(const char* text);
 
-// Opens the window through the installed backend: 0, or -1 when it cannot.
+// Opens the window through the installed backend: 0, or -1 when it cannot. From then on a write
+// past the file-size limit fails instead of its signal ending the game.
 int Start();
 // Releases every picture, sound and font and closes the window. Safe to call twice.
 void Shutdown();
@@ -164,19 +165,31 @@ std::uint32_t NowSeconds();
 //
 // Paths are relative CP932 names ("material/...", "./material/...", with / or \). Reads look in
 // the player's save folder first, then in the shipped data; writes go to the save folder through
-// a temporary file that is synced and renamed into place. One game writes to the save folder at
-// a time (a write waits for another game's to end). A temp that a killed writer left behind is
-// removed by the next write of its file and at start-up, which also finishes a set of files whose
-// replacing was cut off after it was committed (see WriteFileSet). A write past the file-size
-// limit fails like one on a full disk. A whole-file read (ReadFile, OpenText, pictures, sounds)
-// takes at most 64 MB: a larger file reads as unreadable.
+// a temporary file that is synced and renamed into place. The save folder is outside input (it
+// may be copied from another player, or damaged): nothing in it is reached through a symbolic
+// link, a file there that is no regular file reads as missing, and no FIFO blocks a read. One
+// game writes to the save folder at a time (a write waits a few seconds at most for another
+// game's to end, then fails). A temp that a stopped writer left behind is removed by the next
+// write of its file and at start-up, which also finishes a set of files whose replacing was cut
+// off after it was committed (see WriteFileSet). A write past the file-size limit fails like one
+// on a full disk. A whole-file read (ReadFile, OpenText, pictures, sounds) takes at most 64 MB: a
+// larger file reads as unreadable.
 
 // Reads the whole file; false when it is missing, unreadable or larger than 64 MB.
 bool ReadFile(const char* path, std::vector<std::uint8_t>* out);
 // Whether the file is there and can be opened for reading; nothing of it is read.
 bool CanReadFile(const char* path);
-// Replaces the file with data; false (the previous file left whole) on any failure.
+// Replaces the file with data; false on any failure, the previous file then left whole unless
+// the failure came after the new one was renamed into place (its folder could not be synced).
 bool WriteFile(const char* path, const void* data, std::size_t size);
+
+// What the start-up found in the save folder (SetStoreRoots settles it before anything reads it).
+enum class SaveFolderState {
+  kReady,      // each set in it whole, or no save folder yet
+  kBusy,       // another game went on writing to it past the wait: it was left alone
+  kUnsettled,  // a set that a stopped game left could not be read or finished: left as it is
+};
+SaveFolderState SaveFolderAtStart();
 
 // One file of a set written by WriteFileSet.
 struct FileWrite {
@@ -184,13 +197,19 @@ struct FileWrite {
   const void* data;
   std::size_t size;
 };
+// WriteFileSet's results besides the index of a file that failed.
+constexpr int kSetInPlace = -1;
+// The set is committed and partly in place, but the disk refused the rest and the undoing
+// too: the next start (or the next save) puts the whole new set in place.
+constexpr int kSetFinishedLater = -2;
 // Replaces several files as one save: every new content is written and synced first, then a
-// record of the set is committed, and only then are the old files replaced. A failure at any
-// step leaves every old file as it was and no temp behind (should the disk refuse even the
-// undoing of renames, the next start puts the new set in place); a process killed partway leaves a
-// folder that the next start turns into the whole old set (killed before the commit) or the
-// whole new one (after it). -1 when the whole set is in place, else the index of the file that
-// failed (the first for a failure of no one file, such as the record's).
+// journal of the set is committed, and only then are the old files replaced. A failure at any
+// step leaves every old file as it was and no temp behind, and gives the index of the file that
+// failed (the first for a failure of no one file, such as the journal's or another game's write
+// that does not end); kSetFinishedLater when even the undoing of renames was refused after the
+// commit. A process killed partway leaves a folder that the next start turns into the whole old
+// set (killed before the commit) or the whole new one (after it). kSetInPlace when the whole set
+// is in place. A folder where a file of the set belongs is refused at that file.
 int WriteFileSet(std::span<const FileWrite> files);
 
 // A text file written in one piece: Printf appends ("\n" becomes CR LF on disk), Commit writes.

@@ -1,4 +1,5 @@
 // The kit's frame loop, input queries, message box, clock and chance, over the installed backend.
+#include <csignal>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,9 @@ int Start() {
   if (!gBackend || gConfig.width != kScreenWidth || gConfig.height != kScreenHeight) return -1;
   if (gStarted) return 0;
   if (!gBackend->Open(gConfig)) return -1;
+  // A write past the file-size limit (ulimit -f) then fails, and the save reports it as on a full
+  // disk, instead of the signal ending the game partway.
+  ::signal(SIGXFSZ, SIG_IGN);
   // After the window is open: the display's start-up switches the locale for a moment, and the
   // configuration's numbers are read in the locale of the moment.
   detail::PrepareFonts();

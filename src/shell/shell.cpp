@@ -15,6 +15,19 @@ namespace {
 // memory for "つづきから". Its result does not matter here: the title comes back either way.
 void EnterAdventure(GameState& state) { RunAdventure(state); }
 
+// What keeps the game from reading the save folder, in the player's words; null when nothing.
+const char* SaveFolderProblem() {
+  switch (kit::SaveFolderAtStart()) {
+    case kit::SaveFolderState::kReady:
+      return nullptr;
+    case kit::SaveFolderState::kBusy:
+      return "ほかのゲームがセーブ中のまま終わりません。しばらくしてから起動し直してください";
+    case kit::SaveFolderState::kUnsettled:
+      break;
+  }
+  return "前回のセーブを仕上げられませんでした。セーブフォルダはそのままにしてあります。もう一度起動してください";
+}
+
 }  // namespace
 
 int RunGame() {
@@ -28,6 +41,13 @@ int RunGame() {
     return -1;
   }
   kit::SeedRand(kit::NowSeconds());
+  // A save folder that the start could not settle is left as it was found, and nothing of it is
+  // read: the game says why and ends, for a later start to settle it.
+  if (const char* problem = SaveFolderProblem()) {
+    kit::ShowMessage(problem, "失敗");
+    kit::Shutdown();
+    return -1;
+  }
 
   // The global pictures decode while the state is built (the title waits for them, not for the
   // state's own pictures).

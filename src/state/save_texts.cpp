@@ -15,6 +15,10 @@ const char kSpecialPlayersPath[] = "./material/ad/save/特別選手.txt";
 const char kSeasonStatsPath[] = "./material/ad/save/成績.txt";
 const char kCoachesFilePath[] = "./material/ad/save/首脳陣.txt";
 
+void ShowSaveFinishedLater() {
+  kit::ShowMessage("セーブは記録されました。ファイルの入れ替えは次の起動時に仕上がります", "セーブ");
+}
+
 namespace {
 
 constexpr char kLoadCaption[] = "失敗だー";

@@ -318,6 +318,10 @@ extern const char kSeasonStatsPath[];     // "./material/ad/save/成績.txt"
 extern const char kCoachesFilePath[];     // "./material/ad/save/首脳陣.txt"
 constexpr int kOpponentTeams = 18;        // LoadOpponentTeam indexes 0..17
 
+// Tells the player that a save was committed but the disk refused to put every file in place:
+// the next start finishes it. Both saves (the hub's and the adventure's) say it in these words.
+void ShowSaveFinishedLater();
+
 inline bool IsSpecialPlayer(const PlayerRecord& r) { return r.practice == kSpecialMark; }
 // The record the line-up editor leaves in a vacated slot: empty texts, every number 0.
 inline bool IsEmptyRecord(const PlayerRecord& r) {

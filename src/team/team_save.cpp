@@ -34,8 +34,11 @@ bool SaveTeamFiles(GameState& g, bool withEventSeen) {
   };
   const int failed = kit::WriteFileSet(std::span<const kit::FileWrite>(files, withEventSeen ? 4 : 3));
   switch (failed) {
-    case -1:
+    case kit::kSetInPlace:
       break;
+    case kit::kSetFinishedLater:
+      ShowSaveFinishedLater();
+      return true;
     case 0:
       kit::ShowMessage("セーブデータの書き込み(主人公チーム.txt)に失敗しました", "失敗だー");
       return false;

@@ -1,5 +1,6 @@
 // The file store and text files: path mapping, save-folder precedence, safe writes, sets of files
-// that a kill at any step leaves whole after the next start, the reader.
+// that a kill at any step leaves whole after the next start, the reader. (What the start-up does
+// with a save folder it did not write itself is journal_test's.)
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -21,6 +22,7 @@
 #include "platform/detail/encoding.h"
 #include "platform/detail/store.h"
 #include "platform/kit.h"
+#include "store_fixture.h"
 #include "store_sets.h"
 #include "support/test_support.h"
 
@@ -34,6 +36,10 @@ using testing_support::ReadFixture;
 using testing_support::TempDir;
 using testing_support::U8;
 using testing_support::WriteFixture;
+using store_fixture::SetState;
+using store_fixture::TempsUnder;
+using store_fixture::WholeSet;
+using store_fixture::Writer;
 
 TEST(Encoding, Cp932AndUtf8RoundTripIncludingBackslashTrailBytes) {
   const char* cases[] = {"もちまる", "ソ", "表", "ﾍﾞｰｽﾗﾝﾆﾝｸﾞ", "→◆★【】…", "白球オーナー道！", "abc\\def"};
@@ -89,6 +95,59 @@ TEST_F(StoreTest, ReadsPreferTheSaveFolderAndWritesGoThere) {
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "2024 5 2\r\n");
   EXPECT_FALSE(kit::ReadFile("material/none.txt", &bytes));
   EXPECT_FALSE(kit::WriteFile("../escape.txt", "x", 1));
+}
+
+// The save folder's copy is read only when it is a regular file reached without a link: a link
+// (at the top, deeper down, or the file itself), a FIFO or a folder under the file's name reads
+// as no copy there, so the shipped file is read, without blocking. A write through such a link
+// fails and changes nothing outside the folder.
+TEST_F(StoreTest, AReadOrWriteReachesOnlyTheSaveFolderOwnFiles) {
+  TempDir outside;
+  WriteFixture(outside.Path(), "material/ad/x.txt", "outside");
+  WriteFixture(outside.Path(), "x.txt", "outside");
+  mkfifo((outside.Path() + "/fifo").c_str(), 0644);
+  WriteFixture(shipped.Path(), "material/ad/x.txt", "shipped");
+  struct Case {
+    const char* what;
+    const char* link;  // in the save folder; "" for none
+    std::string target;
+  } cases[] = {
+      {"a link at the top", "material", outside.Path() + "/material"},
+      {"a link deeper down", "material/ad", outside.Path() + "/material/ad"},
+      {"the file a link", "material/ad/x.txt", outside.Path() + "/x.txt"},
+      {"the file a link to a FIFO", "material/ad/x.txt", outside.Path() + "/fifo"},
+      {"the file a FIFO", "", ""},
+      {"the file a folder", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(save.Path() + "/material");
+    std::filesystem::create_directories(save.Path() + "/material/ad");
+    const std::string at = save.Path() + "/" + c.link;
+    if (c.link[0] != 0) {
+      std::filesystem::remove_all(at);
+      std::filesystem::create_symlink(c.target, at);
+    } else if (std::string(c.what).ends_with("FIFO")) {
+      mkfifo((save.Path() + "/material/ad/x.txt").c_str(), 0644);
+    } else {
+      std::filesystem::create_directories(save.Path() + "/material/ad/x.txt");
+    }
+    std::vector<std::uint8_t> bytes;
+    ASSERT_TRUE(kit::ReadFile("material/ad/x.txt", &bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "shipped");
+    const int text = kit::OpenText("material/ad/x.txt");
+    EXPECT_NE(text, 0);
+    kit::CloseText(text);
+    EXPECT_TRUE(kit::CanReadFile("material/ad/x.txt"));
+    if (c.link == std::string("material") || c.link == std::string("material/ad")) {
+      EXPECT_FALSE(kit::WriteFile("material/ad/x.txt", "saved", 5));
+      EXPECT_FALSE(kit::WriteFile("material/ad/y.txt", "saved", 5));
+    }
+    EXPECT_EQ(ReadFixture(outside.Path() + "/material/ad/x.txt"), "outside");
+    EXPECT_EQ(ReadFixture(outside.Path() + "/x.txt"), "outside");
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() + "/material/ad/y.txt"));
+  }
+  std::filesystem::remove_all(save.Path() + "/material");
 }
 
 TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
@@ -159,80 +218,6 @@ TEST_F(StoreTest, AFileSetIsReplacedWholeOrNotAtAll) {
   EXPECT_EQ(FilesUnder(save.Path()).size(), 4u);
 }
 
-// Temps and backup links beside the files, by name (".NAME.tmpPID_N"), and a set's record.
-std::vector<std::string> TempsUnder(const std::string& root) {
-  std::vector<std::string> temps;
-  for (const std::string& f : FilesUnder(root)) {
-    const std::string name = std::filesystem::path(f).filename().string();
-    if (name.find(".tmp") != std::string::npos || name == ".journal") temps.push_back(f);
-  }
-  return temps;
-}
-
-// The store_writer program (beside this test), spawned with its output (and input, when asked)
-// on pipes. Spawned, not forked: a copy of this large sanitized process would cost more than the
-// test.
-struct Writer {
-  pid_t pid = 0;
-  int out = -1, in = -1;
-
-  explicit Writer(std::vector<std::string> args, bool withInput = false) {
-    int outPipe[2], inPipe[2] = {-1, -1};
-    if (pipe2(outPipe, O_CLOEXEC) != 0 || (withInput && pipe2(inPipe, O_CLOEXEC) != 0)) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    if (withInput) {
-      posix_spawn_file_actions_adddup2(&actions, inPipe[0], 0);
-      posix_spawn_file_actions_addclose(&actions, inPipe[1]);
-    }
-    args.insert(args.begin(), HAKKYU_STORE_WRITER);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = 0;
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    out = outPipe[0];
-    if (withInput) {
-      close(inPipe[0]);
-      in = inPipe[1];
-    }
-  }
-  // Its output until it closes (the program ended or was killed).
-  std::string ReadAll() {
-    std::string text;
-    char buf[256];
-    for (ssize_t n; (n = read(out, buf, sizeof(buf))) > 0;) text.append(buf, static_cast<std::size_t>(n));
-    return text;
-  }
-  // Its output up to and with the next line end.
-  std::string ReadLine() {
-    std::string line;
-    char c;
-    while (read(out, &c, 1) == 1 && (line += c, c != '\n')) {
-    }
-    return line;
-  }
-  // How it ended: waitpid's status.
-  int Wait() {
-    if (in >= 0) close(in);
-    in = -1;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    pid = 0;
-    return status;
-  }
-  ~Writer() {
-    if (pid > 0) {
-      kill(pid, SIGKILL);
-      Wait();
-    }
-    if (out >= 0) close(out);
-  }
-};
-
 // True when the file is one whole version as the killed writer wrote them: kVersionBytes
 // copies of one byte.
 constexpr std::size_t kVersionBytes = 64 << 10;
@@ -289,39 +274,22 @@ TEST_F(StoreTest, AKilledWriterLeavesWholeFilesAndNoTempOutlivesTheNextWrite) {
               killsLeavingTemps, kKills, killsLeavingAMix);
 }
 
-// What the save folder holds of the store_writer's set: each file's content, "-" for none.
-std::vector<std::string> SetState(const std::string& root) {
-  std::vector<std::string> state;
-  for (const char* path : store_sets::kStepSet) {
-    const std::string full = root + "/" + path;
-    state.push_back(std::filesystem::is_regular_file(full) ? ReadFixture(full) : "-");
-  }
-  return state;
-}
-
-std::vector<std::string> WholeSet(std::string (*version)(const std::string&)) {
-  std::vector<std::string> set;
-  for (const char* path : store_sets::kStepSet) set.push_back(version(path));
-  return set;
-}
-
 // The set of three written by store_writer, killed after each step in turn, then a start: the
-// set is all old when the kill came before the record's commit, all new after it, and no temp
-// or record is left. The kills after a rename leave a record whose temps are partly gone.
-// Then the same where the last rename is refused (a folder stands in the way, gone by the next
-// start) and the writer undoes the first two by a record of its own: a kill after that record
-// leaves the old set. A writer that runs to its end leaves only its result.
+// set is all old when the kill came before the journal's commit, all new after it, and no temp
+// or journal is left. The kills after a rename leave a journal whose temps are partly gone.
+// Then the same where the disk refuses the last rename and the writer undoes the first two by a
+// journal of its own: a kill after that journal leaves the old set. A writer that runs to its end
+// leaves only its result.
 TEST_F(StoreTest, AWriterKilledAfterEachStepLeavesTheSetAllOldOrAllNew) {
   const std::string& root = save.Path();
   const std::vector<std::string> oldSet = WholeSet(store_sets::OldContent), newSet = WholeSet(store_sets::NewContent);
-  const std::string blocked = root + "/" + store_sets::kStepSet[2];
   struct Case {
     const char* what;
     bool refused;
     std::vector<std::string> before, committed, undone;
   } cases[] = {
       {"every rename done", false, oldSet, newSet, {}},
-      // The second file is new; the third cannot be put in place while the folder is there.
+      // The second and third files are new; the third cannot be put in place.
       {"the last rename refused", true, {oldSet[0], "-", "-"}, newSet, {oldSet[0], "-", "-"}},
   };
   for (const Case& c : cases) {
@@ -333,9 +301,9 @@ TEST_F(StoreTest, AWriterKilledAfterEachStepLeavesTheSetAllOldOrAllNew) {
       for (std::size_t i = 0; i < 3; ++i) {
         if (c.before[i] != "-") WriteFixture(root, store_sets::kStepSet[i], c.before[i]);
       }
-      if (c.refused) WriteFixture(root, std::string(store_sets::kStepSet[2]) + "/in-the-way", "");
-
-      Writer writer({root, std::to_string(step), "kill"});
+      std::vector<std::string> args = {root, std::to_string(step), "kill"};
+      if (c.refused) args.push_back("refuse");
+      Writer writer(args);
       ASSERT_GT(writer.pid, 0);
       const std::string steps = writer.ReadAll();
       const int status = writer.Wait();
@@ -350,8 +318,7 @@ TEST_F(StoreTest, AWriterKilledAfterEachStepLeavesTheSetAllOldOrAllNew) {
       ++kills;
       std::size_t commits = 0;
       for (std::size_t at = steps.find("commit"); at != std::string::npos; at = steps.find("commit", at + 1)) ++commits;
-      if (c.refused) std::filesystem::remove_all(blocked);
-      kit::SetStoreRoots(shipped.Path(), root);
+      EXPECT_EQ(kit::SetStoreRoots(shipped.Path(), root), kit::SaveFolderState::kReady);
       const std::vector<std::string>& want = commits == 0 ? c.before : commits == 1 ? c.committed : c.undone;
       EXPECT_EQ(SetState(root), want) << steps;
       EXPECT_EQ(TempsUnder(root), std::vector<std::string>{}) << steps;
@@ -359,79 +326,6 @@ TEST_F(StoreTest, AWriterKilledAfterEachStepLeavesTheSetAllOldOrAllNew) {
     // Three temps, the links, the commit, the renames and the sync (and the undoing's own).
     EXPECT_EQ(kills, c.refused ? 11 : 9);
   }
-}
-
-// A record as the store writes one: the renames (paths relative to the save folder), then the
-// CRC-32 of all before it.
-std::string Record(const std::vector<std::pair<std::string, std::string>>& renames) {
-  std::string out = "hakkyu-owner set 1\n";
-  for (const auto& [from, to] : renames) out += from + '\0' + to + '\0';
-  char sum[16];
-  std::snprintf(sum, sizeof(sum), "%08lx\n", crc32(0, reinterpret_cast<const Bytef*>(out.data()), out.size()));
-  return out + sum;
-}
-
-// A record damaged after its commit counts as never committed: the start leaves the old set
-// and no temp. So does one whose sum is right but that would move a file to anything other than
-// a temp of its own, or out of the save tree.
-TEST_F(StoreTest, ADamagedRecordLeavesTheOldSet) {
-  const std::string& root = save.Path();
-  const std::string record = root + "/.journal";
-  const std::vector<std::string> oldSet = WholeSet(store_sets::OldContent);
-  // A whole record, as the writer left it when killed right after the commit (step 5).
-  auto killedAtTheCommit = [&] {
-    std::filesystem::remove_all(root + "/material");
-    for (const char* path : store_sets::kStepSet) WriteFixture(root, path, store_sets::OldContent(path));
-    Writer writer({root, "5", "kill"});
-    EXPECT_EQ(writer.ReadAll(), "temp 0\ntemp 1\ntemp 2\nlinked\ncommit\n");
-    EXPECT_TRUE(WIFSIGNALED(writer.Wait()));
-    return ReadFixture(record);
-  };
-  const std::string whole = killedAtTheCommit();
-  ASSERT_GT(whole.size(), 40u);
-  const std::string a = store_sets::kStepSet[0], b = store_sets::kStepSet[1];
-  std::string flipped = whole;
-  flipped[25] ^= 0x20;
-  const std::string damaged[] = {
-      whole.substr(0, whole.size() - 1),
-      whole.substr(0, whole.size() / 2),
-      flipped,
-      "",
-      "hakkyu-owner set 1\n",
-      Record({{a, b}}),
-      Record({{"material/ad/save/.a.txt.tmp1_1", "material/ad/a.txt"}}),
-      Record({{"material/ad/save/../.a.txt.tmp1_1", "material/ad/save/a.txt"}}),
-      Record({{root + "/material/ad/save/.a.txt.tmp1_1", root + "/material/ad/save/a.txt"}}),
-      Record({{"material/ad/save/.a.txt.tmp1_1", "material/ad/save/a.txt"}, {"material/ad/save/b.txt", ""}}),
-  };
-  for (const std::string& bytes : damaged) {
-    SCOPED_TRACE(testing::PrintToString(bytes));
-    killedAtTheCommit();
-    WriteFixture(root, ".journal", bytes);
-    kit::SetStoreRoots(shipped.Path(), root);
-    EXPECT_EQ(SetState(root), oldSet);
-    EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
-  }
-}
-
-// A game writing a set holds the folder's lock: a start meanwhile leaves its temps and its record
-// alone, and the writer goes on to put the whole set in place.
-TEST_F(StoreTest, AStartLeavesTheFilesOfAGameStillWritingAlone) {
-  const std::string& root = save.Path();
-  for (const char* path : store_sets::kStepSet) WriteFixture(root, path, store_sets::OldContent(path));
-  Writer writer({root, "6", "pause"}, true);
-  ASSERT_GT(writer.pid, 0);
-  for (const char* step : {"temp 0\n", "temp 1\n", "temp 2\n", "linked\n", "commit\n", "rename 0\n"}) {
-    ASSERT_EQ(writer.ReadLine(), step);
-  }
-  const std::vector<std::string> during = FilesUnder(root);
-  ASSERT_EQ(TempsUnder(root).size(), 6u);  // two temps, three backup links, the record
-  kit::SetStoreRoots(shipped.Path(), root);
-  EXPECT_EQ(FilesUnder(root), during);
-  const int status = writer.Wait();  // its input closes: it goes on
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_EQ(SetState(root), WholeSet(store_sets::NewContent));
-  EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
 }
 
 // At start-up, with no game writing, the save folder loses every temp and backup link in every

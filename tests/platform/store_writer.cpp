@@ -2,13 +2,15 @@
 //   store_writer <save folder>
 //     after one whole round it says "r" (a line) on standard output, then writes new versions
 //     of a single file and of a set of two for ever (to be killed at random moments);
-//   store_writer <save folder> <step> kill|pause
+//   store_writer <save folder> <step> kill|pause [refuse]
 //     writes the set of three files of kStepSet once, saying each step of the write on standard
 //     output as it is done ("temp 0", "linked", "commit", "rename 1", "synced"); after step number
-//     <step> (from 1) it kills itself, or waits until its standard input closes.
+//     <step> (from 1) it kills itself, or waits until its standard input closes. With refuse, the
+//     disk refuses the set's last rename (EIO), and the writer undoes the first two.
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,7 +38,7 @@ int WriteForEver() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) return 2;
+  if (argc < 2 || argc == 3 || argc > 5) return 2;
   kit::SetStoreRoots("", argv[1]);
   if (argc == 2) return WriteForEver();
 
@@ -55,6 +57,11 @@ int main(int argc, char** argv) {
     while (read(0, &c, 1) > 0) {
     }
   });
+  if (argc == 5) {
+    kit::detail::SetStoreFaultHook([renames = 0](kit::detail::StoreFault call) mutable {
+      return call == kit::detail::StoreFault::kRename && ++renames == 3 ? EIO : 0;
+    });
+  }
   std::vector<std::string> contents;
   std::vector<kit::FileWrite> set;
   for (const char* path : store_sets::kStepSet) contents.push_back(store_sets::NewContent(path));

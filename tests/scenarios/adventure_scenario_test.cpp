@@ -743,8 +743,9 @@ TEST_F(Adventure, ASaveKilledAtAnyStepLeavesBothFilesOfOneSaveAfterTheStart) {
   EXPECT_EQ(mixed, 1);  // killed after the first rename
 }
 
-// The real program under a file-size limit of 8 KB (ulimit -f 8): the hub's save cannot write
-// the team file (about 10 KB). The write fails instead of the signal ending the program: the
+// The real program under a file-size limit of 4 KB (ulimit -f 8: /bin/sh counts in 512-byte
+// blocks): the hub's save cannot write the team file (about 10 KB). The runner's own log is
+// written under the same limit, and stays below it. The write fails instead of the signal ending the program: the
 // save says so, every old file of the set stays byte for byte with no temp beside it, and the
 // program plays on to a normal end.
 TEST_F(Adventure, TheFileSizeLimitFailsTheSaveAndTheProgramPlaysOn) {

@@ -97,6 +97,8 @@ int ExpectEachStartLeavesOneSet(const std::vector<FolderAtEachStep::Copy>& copie
     EXPECT_TRUE(ContentsIn(root, files) == (committed ? newSet : oldSet));
     EXPECT_EQ(FilesUnder(root), FilesUnder(finished));
   }
+  // The store goes back to the folder it wrote, not one of the copies that go with `copies`.
+  kit::SetStoreRoots(shippedRoot, finished);
   return mixed;
 }
 

@@ -60,8 +60,8 @@ std::vector<std::string> ContentsIn(const std::string& root, const std::vector<s
 
 // Starts the store on each copy in turn, as the next start after that kill would, and checks
 // that the files are then the whole old set (a kill before the commit) or the whole set now in
-// `finished` (after it), with no temp or record left: the same files as in `finished`. Returns
-// how many copies held a mix of the two before their start.
+// `finished` (after it), with no temp or journal left: the same files as in `finished`. Returns
+// how many copies held a mix of the two before their start; the store is left on `finished`.
 int ExpectEachStartLeavesOneSet(const std::vector<FolderAtEachStep::Copy>& copies, const std::string& shippedRoot,
                                 const std::vector<std::string>& files, const std::vector<std::string>& oldSet,
                                 const std::string& finished);

@@ -23,12 +23,12 @@ bool ReadStoreFile(const std::string& relative, std::vector<std::uint8_t>* out);
 
 // The steps of a write, in their order, for tests that stop a writer between two of them. A
 // write of one file has a temp, its rename and the sync; a set also links the old files and
-// commits a record before its renames.
+// commits a journal before its renames.
 enum class StoreStep {
   kTempWritten,   // the temp of the file `index` is synced and closed
   kOldLinked,     // every old file of the set has its second name
-  kCommitted,     // a record is in place: the set's, or the one that undoes it
-  kRenamed,       // rename `index` of the record (or the one file's) is done
+  kCommitted,     // a journal is in place: the set's, or the one that undoes it
+  kRenamed,       // rename `index` of the journal (or the one file's) is done
   kFolderSynced,  // the renamed files' folders are synced
 };
 // The step's name as tests print it: "temp", "linked", "commit", "rename", "synced".
@@ -40,5 +40,15 @@ inline const char* StoreStepName(StoreStep step) {
 // empty). A test may kill the process in it, or copy the save folder as a kill would leave it;
 // it runs under the store's lock, so it may not write through the store.
 void SetStoreStepHook(std::function<void(StoreStep step, int index)> hook);
+
+// The calls a test can make fail: every fsync that a save depends on, each rename of a journal
+// (or of the one file), and the read of a journal that the start-up finds.
+enum class StoreFault { kSync, kRename, kJournalRead };
+// Asked before each such call (none when empty): an errno makes the call fail with it, 0 lets
+// it run.
+void SetStoreFaultHook(std::function<int(StoreFault call)> hook);
+// How long a save or the start-up waits for another game's write to the folder to end: 5 s
+// unless a test sets another.
+void SetLockWait(int milliseconds);
 
 }  // namespace kit::detail
