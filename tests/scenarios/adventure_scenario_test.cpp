@@ -20,6 +20,7 @@
 
 #include "adventure/adventure.h"
 #include "platform/backend.h"
+#include "platform/detail/store.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
 #include "support/adventure_save_bytes.h"
@@ -717,6 +718,33 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
       EXPECT_EQ(ReadFixture(folder.Path() + "/" + kSpecialsFile), oldSpecials);
     }
   }
+}
+
+// The disk refuses the side menu's second rename after the commit, and every sync after it: the
+// undoing cannot be recorded, so the save says that the next start finishes it and the adventure
+// goes on, as after a save that stands; the next start puts both new files in place.
+TEST_F(Adventure, ASaveThatTheNextStartFinishesSaysSoAndTheAdventureGoesOn) {
+  AdventureSaveFields f;
+  f.flags[kFlagThugsBeaten] = 1;
+  const std::string oldSave = AdventureSaveBytes(f), oldSpecials = OldSpecials();
+  WriteFixture(save.Path(), kSaveFile, oldSave);
+  WriteFixture(save.Path(), kSpecialsFile, oldSpecials);
+  Plan plan;
+  plan.Steps(key::kUp, 1);
+  plan.Save();
+  plan.script.Close(plan.Now() + 8);
+  int renames = 0;
+  kit::detail::SetStoreFaultHook([&renames](kit::detail::StoreFault call) {
+    if (call == kit::detail::StoreFault::kRename) return ++renames == 2 ? EIO : 0;
+    return call == kit::detail::StoreFault::kSync && renames >= 2 ? EIO : 0;
+  });
+  GameRun r = RunProgram(shipped, save.Path(), plan.script, true);
+  kit::detail::SetStoreFaultHook(nullptr);
+  EXPECT_EQ(r.Messages(), (std::vector<std::string>{U8(u8"セーブ|セーブは記録されました。ファイルの入れ替えは次の起動時に仕上がります")}));
+  EXPECT_EQ(r.Count("loop", kTitleMusic), 1);  // never back at the title
+  EXPECT_EQ(kit::SetStoreRoots(shipped, save.Path()), kit::SaveFolderState::kReady);
+  EXPECT_NE(ReadFixture(save.Path() + "/" + kSaveFile), oldSave);
+  EXPECT_NE(ReadFixture(save.Path() + "/" + kSpecialsFile), oldSpecials);
 }
 
 // The side menu's save killed after each step of its write in turn (the folder copied as the

@@ -2,6 +2,8 @@
 // reports, and how it ends.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/detail/store.h"
 #include "platform/headless/headless.h"
 #include "shell/shell.h"
 #include "shell/shell_fixtures.h"
@@ -289,6 +292,42 @@ TEST_F(TitleScenario, AKitThatCannotStartEndsWithMinusOne) {
   ASSERT_EQ(backend->MessageLog().size(), 1u);
   EXPECT_EQ(backend->MessageLog()[0].text, U8(u8"起動失敗"));
   EXPECT_EQ(backend->MessageLog()[0].caption, U8(u8"大失敗"));
+}
+
+// A save folder that the start could not settle (another game kept writing to it past the wait;
+// a journal there could not be read) is left as it was: the game reads nothing of it, says why
+// and ends before the title.
+TEST_F(TitleScenario, ASaveFolderTheStartCouldNotSettleIsLeftAloneAndTheGameSaysWhy) {
+  testing_support::WriteFixture(save.Path(), "material/ad/save/.a.txt.tmp1_1", "a temp of a set");
+  testing_support::WriteFixture(save.Path(), ".journal", "a journal");
+  const std::vector<std::string> before = testing_support::FilesUnder(save.Path());
+  struct Case {
+    const char* what;
+    std::string message;
+  } cases[] = {
+      {"busy", U8(u8"失敗|ほかのゲームがセーブ中のまま終わりません。しばらくしてから起動し直してください")},
+      {"unreadable", U8(u8"失敗|前回のセーブを仕上げられませんでした。セーブフォルダはそのままにしてあります。もう一度起動してください")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int other = open(save.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);  // another game's write
+    if (c.what == std::string("busy")) {
+      ASSERT_EQ(flock(other, LOCK_EX), 0);
+      kit::detail::SetLockWait(50);
+    } else {
+      kit::detail::SetStoreFaultHook(
+          [](kit::detail::StoreFault call) { return call == kit::detail::StoreFault::kJournalRead ? EIO : 0; });
+    }
+    GameRun r = RunOn(shipped.Path(), save.Path(), Script{});
+    close(other);
+    kit::detail::SetStoreFaultHook(nullptr);
+    kit::detail::SetLockWait(5000);
+    EXPECT_EQ(r.result, -1);
+    EXPECT_EQ(r.Messages(), std::vector<std::string>{c.message});
+    EXPECT_EQ(r.backend->Frame(), 0);
+    EXPECT_TRUE(r.Sounds().empty());
+    EXPECT_EQ(testing_support::FilesUnder(save.Path()), before);
+  }
 }
 
 TEST_F(TitleScenario, TheShippedDataStartsCleanly) {

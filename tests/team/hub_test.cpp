@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "match/screen_fixture.h"
+#include "platform/detail/store.h"
 #include "team/team.h"
 
 #include "platform/banned.h"
@@ -296,6 +297,30 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
     EXPECT_EQ(FilesUnder(save.Path()), before);
   }
   chmod(folder.c_str(), 0755);
+}
+
+// The disk refuses the save's second rename after its commit, and then every sync: the undoing
+// cannot be recorded, so the set's own journal stands. The hub says that the next start finishes
+// the save, not that it failed, and goes on; the next start puts the whole new set in place.
+TEST_F(HubTest, ASaveThatTheNextStartFinishesSaysSoAndTheHubGoesOn) {
+  Start();
+  ASSERT_TRUE(SaveTeamFiles(*game, true));
+  Script script;
+  script.Click(3, kSaveX, kSaveY);
+  script.Click(6, kQuitX, kQuitY);
+  Start(script);
+  game->day = 20;
+  int renames = 0;
+  kit::detail::SetStoreFaultHook([&renames](kit::detail::StoreFault call) {
+    if (call == kit::detail::StoreFault::kRename) return ++renames == 2 ? EIO : 0;
+    return call == kit::detail::StoreFault::kSync && renames >= 2 ? EIO : 0;
+  });
+  const int result = RunHub();
+  kit::detail::SetStoreFaultHook(nullptr);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(Messages(), (std::vector<std::string>{U8(u8"セーブ|セーブは記録されました。ファイルの入れ替えは次の起動時に仕上がります")}));
+  EXPECT_EQ(kit::SetStoreRoots(testing_support::ShippedData(), save.Path()), kit::SaveFolderState::kReady);
+  EXPECT_EQ(ReadFixture(SaveFile(kCalendarFile)), "2024 3 20\r\n");
 }
 
 // The hub's save killed after each step of its write in turn (the folder copied as the kill
