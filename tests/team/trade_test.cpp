@@ -384,9 +384,9 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
 }
 
 // "次へ" stays idle while the trade would leave nine in the first squad; pressed, it says why
-// under the title, and nothing else on the screen changes. The line stays while the pointer
-// rests on the button and goes when it leaves or when the reason does; once ten are kept the
-// trade goes on.
+// under the title, and nothing else on the screen changes. The clicks that pick the players say
+// nothing: the line comes with the refused press alone. It stays while the pointer rests on the
+// button and goes when it leaves or when the reason does; once ten are kept the trade goes on.
 TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   Script script;
   script.Click(1, kListX, RowY(0));
@@ -399,7 +399,7 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   script.Click(15, kListX, RowY(0));
   script.Click(17, 985, 95);  // ten are left: on
   script.Click(20, 985, 30);  // "キャンセル"
-  for (int frame : {6, 7, 8, 10, 12, 14}) Grab(frame);
+  for (int frame : {2, 4, 6, 7, 8, 10, 12, 14}) Grab(frame);
   Start(script);
   game->firstSquadCount = 10;
   for (int i = 10; i < 28; ++i) std::memset(&game->firstSquad[i], 0, sizeof(PlayerRecord));
@@ -419,7 +419,8 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   EXPECT_EQ(screen_test::Differ(Grabbed(7), refused, 0, 0, 1024, 768), 0);
   EXPECT_EQ(screen_test::Differ(Grabbed(8), refused, 0, 0, 1024, 768), 0);  // released, still on it
   EXPECT_EQ(screen_test::Differ(Grabbed(12), refused, 0, 0, 1024, 768), 0);
-  for (int gone : {10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
+  // After each picking click (the first already leaves nine), after the pointer left, after R.
+  for (int gone : {2, 4, 10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
   Keep("trade_refused", Grabbed(7));
 }
 
