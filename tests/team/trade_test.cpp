@@ -330,6 +330,18 @@ class TradeScreenTest : public screen_test::ShippedScreen {};
 constexpr int kListX = 810;
 int RowY(int row) { return 20 + 20 * row; }
 
+// Pixels of a frame's box x1..x2-1, y1..y2-1 in a clear red: red above half, green and blue
+// below a quarter (a red text's strokes over black, edges included).
+int Reddish(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) {
+      const std::uint16_t c = f[y * 1024 + x];
+      n += (c >> 11) >= 16 && ((c >> 5) & 63) < 16 && (c & 31) < 8;
+    }
+  return n;
+}
+
 TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   Script script;
   script.Click(1, kListX, RowY(0));
@@ -376,6 +388,11 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   const auto& partner = Grabbed(26);
   ASSERT_FALSE(partner.empty());
   EXPECT_EQ(Px(partner, 10, 700), 0x00FF7F & 0xFFFF);  // the description box
+  // The partner and the position chosen are the ones in red, over their black names.
+  EXPECT_GT(Reddish(partner, 380, 420, 440, 440), 40);  // "メガネ"
+  EXPECT_EQ(Reddish(partner, 0, 420, 340, 440) + Reddish(partner, 680, 420, 1024, 440), 0);
+  EXPECT_GT(Reddish(partner, 850, 590, 865, 602), 10);  // "捕"
+  EXPECT_EQ(Reddish(partner, 850, 570, 970, 590) + Reddish(partner, 865, 590, 970, 610), 0);
   Keep("trade_partner", partner);
   const auto& result = Grabbed(30);
   ASSERT_FALSE(result.empty());
