@@ -453,7 +453,7 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   EXPECT_GT(Count(chosen, 317, 55, 470, 235, kDrillText), 200);
   // No current-choice circle: the mark is no practice menu.
   for (int s = 0; s < 13; ++s) EXPECT_NE(Px(chosen, 169 + 37 * s, 18), kStrip) << s;
-  const char* why = "特別選手は日々の練習をしません";
+  const char* why = "特別選手は練習では伸びません";
   const int f16 = gAssets.fontDefault16;
   EXPECT_EQ(screen_test::Differ(chosen, screen_test::WithText(Grabbed(8), 480, 56, why, 0, f16), 0, 0, 1024, 768), 0);
   const int x2 = 480 + kit::TextWidth(why, f16);
