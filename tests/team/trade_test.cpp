@@ -439,6 +439,7 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   // After each picking click (the first already leaves nine), after the pointer left, after R.
   for (int gone : {2, 4, 10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
   Keep("trade_refused", Grabbed(7));
+  Keep("trade_picked_too_many", Grabbed(2));
 }
 
 TEST_F(TradeScreenTest, AnEmptyCandidateFileChangesNothing) {
