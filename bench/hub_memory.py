@@ -201,7 +201,7 @@ def main():
         with open(script_path, "w") as f:
             f.write(script)
         status = 0
-        with private_display(300, 300) as display:
+        with private_display() as display:
             for i, b in enumerate(args.bin or ["build/rel/bin"]):
                 out = os.path.join(work, "readings-%d" % i)
                 env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", HAKKYU_NO_PACING="1",

@@ -3,7 +3,8 @@ library built from C source to preload into it."""
 import contextlib
 import os
 import subprocess
-import time
+import sys
+import tempfile
 
 # C for a library preloaded into the game: shown(), which the library defines, is called after
 # every frame the game shows, by either of its two ways of showing one.
@@ -52,15 +53,45 @@ def build_library(folder, name, source):
 
 
 @contextlib.contextmanager
-def private_display(first, count):
-    """An Xvfb of its own on a display numbered from first to first + count - 1 (by the process
-    id, so that benchmarks run side by side do not meet), ended on leaving."""
-    display = ":%d" % (first + os.getpid() % count)
-    xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1.0)
+def private_display():
+    """An Xvfb of its own, as the window tests get from scripts/with-xvfb, ended on leaving. The
+    server chooses a free display itself and names it once it takes clients (-displayfd), so
+    benchmarks started side by side never meet and nothing waits by guesswork; it never resets
+    (-noreset), so a program that closes its window and another that opens one right after, run
+    after run, always reach it. What the server writes is kept and shown when it fails to start or
+    ends before it is told to."""
+    numbers, write_end = os.pipe()
+    log = tempfile.TemporaryFile(mode="w+")
     try:
-        yield display
+        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                 "-nolisten", "tcp", "-noreset", "-auth", "/dev/null"],
+                                stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=log,
+                                pass_fds=(write_end,))
+    except FileNotFoundError:
+        os.close(numbers)
+        log.close()
+        raise RuntimeError("Xvfb is not installed (scripts/setup installs it: apt-get install xvfb)")
     finally:
-        xvfb.terminate()
+        os.close(write_end)
+    number = ""
+    try:
+        # The line comes once the server takes clients; the pipe ends empty if it exits first.
+        with os.fdopen(numbers) as f:
+            number = f.readline().strip()
+        if not number:
+            xvfb.wait()
+            raise RuntimeError("Xvfb did not start:\n" + server_words(log))
+        yield ":" + number
+    finally:
+        ended_by_itself = xvfb.poll() is not None
+        if not ended_by_itself:
+            xvfb.terminate()
         xvfb.wait()
+        if ended_by_itself and number:
+            print("Xvfb ended before the benchmark did:\n" + server_words(log), file=sys.stderr)
+        log.close()
+
+
+def server_words(log):
+    log.seek(0)
+    return log.read().strip() or "(it said nothing)"

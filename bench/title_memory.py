@@ -54,7 +54,7 @@ def main():
     try:
         lib = build_library(work, "marks", SHIM)
         status = 0
-        with private_display(600, 300) as display:
+        with private_display() as display:
             for b in args.bin or ["build/rel/bin"]:
                 out = os.path.join(work, "marks.txt")
                 env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=lib,

@@ -60,7 +60,7 @@ def main():
     try:
         shim = build_library(work, "first_frame", SHIM)
         samples = {b: ([], []) for b in bins}
-        with private_display(90, 500) as display:
+        with private_display() as display:
             env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", LD_PRELOAD=shim,
                        XDG_DATA_HOME=os.path.join(work, "save"), HAKKYU_NO_PACING="1")
             for i in range(args.runs):

@@ -454,24 +454,17 @@ Pic TeamBack() {
 
   // Whiteboard for today's games. Its black 12-px lines start at x 120, y 5; the longest (two-
   // digit scores beside a farm squad's name) end at x 329 and the last at y 91, and the white
-  // keeps 3 px beyond them on every side. The frame is dark, as the drill menu's pale rows need
-  // where they run on past the board; the clip on the left edge has the middle tone on which
-  // the squad screens' hand label and the second line's first letter both read.
+  // keeps 3 px beyond them on every side with nothing on it. The frame is dark, as the drill
+  // menu's pale rows need where they run on past the board, and closes the board on every side:
+  // along the top of the screen it is the two rows the first line's margin leaves.
   {
-    const Rgb frame = C(64, 64, 70), clip = C(122, 122, 128);
+    const Rgb frame = C(64, 64, 70);
     p.Rect(104, 0, 236, 101, frame);  // x 104..339, y 0..100
+    p.HLine(104, 339, 0, Add(frame, 30));
     p.HLine(105, 338, 100, Add(frame, -24));
-    p.VLine(339, 0, 100, Add(frame, -24));
-    p.VLine(104, 20, 99, Add(frame, 22));
-    p.Rect(117, 0, 216, 95, C(255, 255, 255));  // x 117..332, y 0..94
-    for (int yy = 22; yy < 95; ++yy)
-      for (int xx = 131; xx < 333; ++xx)
-        if (((xx + 2 * yy) / 9) % 23 == 0) p.Set(xx, yy, C(246, 247, 250));  // a soft reflection
-    // The clip that holds the board on its left, over x 112..131, y 46..73.
-    p.Rect(112, 46, 20, 28, clip);
-    p.HLine(112, 131, 46, Add(clip, 34));
-    p.HLine(112, 131, 74, Add(frame, -30));
-    p.Disc(124, 71.5, 1.5, Add(clip, -44));  // its screw, below the texts that meet on it
+    p.VLine(339, 1, 100, Add(frame, -24));
+    p.VLine(104, 1, 99, Add(frame, 22));
+    p.Rect(117, 2, 216, 93, C(255, 255, 255));  // x 117..332, y 2..94
     // The tray under the board with two markers and an eraser; it ends before the drill rows.
     p.Rect(118, 101, 198, 7, C(150, 150, 156));
     p.HLine(118, 315, 101, C(176, 176, 182));
@@ -480,9 +473,6 @@ Pic TeamBack() {
     p.Rect(176, 102, 22, 4, C(40, 70, 170));
     p.Rect(240, 101, 30, 6, C(60, 60, 70));
     p.Rect(240, 101, 30, 2, C(220, 220, 226));
-    // Magnets between the lines of text.
-    p.Disc(310, 41, 4, pal::kRed);
-    p.Disc(137, 41, 4, C(40, 90, 200));
   }
 
   // The date display, and the bronze plate for the money under it.

@@ -71,8 +71,7 @@ std::vector<TextSpot> Build() {
   b.Add(150, 1, "12345678万円", 16, {0xDC553C}).yields = true;  // the hub's own line shows it too
   b.Add(344, 1, "育成選手は支配下登録するまで一軍に上げられません", 16, {0});  // why a button refused
   b.Add(800, -5, "佐々木栄治", 16, kPositions, 40, 20).extraW = 60;  // squads 2 and 3 scroll anywhere
-  b.Add(5, 20, "佐々木 38歳", 20, {0});
-  b.Add(110, 50, "右", 20, {0xBC8F8F});
+  b.Add(5, 20, "佐々木 38歳", 20, {0});  // (the hand beside the portrait has a plate of its own)
   b.Add(5, 150, "球速 160キロ", 20, {0}, 11, 30);
   b.Add(5, 480, "一塁手", 20, kPositions);
   b.Add(80, 480, "育成12位指名", 16, {0});

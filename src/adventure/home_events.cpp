@@ -22,14 +22,14 @@ constexpr Page kAdvicePages[] = {
     {.page = 0, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"おや、見ない顔だな。さては新米のオーナーさんかい？"}},
     {.page = 1, .speaker = &kMob, .face = {kPassers, 0},
-     .lines = {"せっかくだ、ひとつ教えてやろう。",
-               "選手には普通の選手と特別選手がいる。博士に聞いたろ？"}},
+     .lines = {"せっかくだ、ひとつ教えてやろう。", "選手には、普通の選手と特別選手がいるんだ。",
+               "特別選手のことは、研究所の博士に聞くのが一番だな。"}},
     {.page = 2, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"特別選手はベンチに三人までしか置けないんだ。",
                "普通の選手は、右の「編成」から行けるペナントで育つぞ。"}},
     {.page = 3, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"ただし普通の選手は、盛りを過ぎると衰えていく。",
-               "ペナントの日付が進んでも、冒険には何の影響もないぞ。"}},
+               "それと、ペナントで日付が進んでも、冒険の方には響かないぞ。"}},
 };
 constexpr Dialogue kAdviceTalk{.pages = kAdvicePages, .closing = 4, .pageWait = 150};
 constexpr Step kAdviceSteps[] = {Say(kAdviceTalk)};
@@ -44,7 +44,7 @@ constexpr Page kRoadPages[] = {
     {.page = 1, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"守備位置のコンバートもできるぞ。",
                "ただし、よその町の店で許可をもらわないとな。",
-               "コンバートすると捕球が下がるから、よく考えて使えよ。"}},
+               "コンバートすると捕球が落ちる。よく考えてからにしな。"}},
     {.page = 2, .speaker = &kMob, .face = {kPassers, 0},
      .lines = {"ん？　お前もチームを持ってるのか。",
                "ちょうどいい、ひとつ試合をしようぜ！"}},
@@ -105,9 +105,9 @@ constexpr Page kExplanationPages[] = {
                "練習では伸びず、お金で伸びる。それも莫大なお金でね。",
                "だから今まで、表に出てこなかったのよ。"}},
     {.page = 5, .speaker = &kProfessorTag, .face = {kProfessorFace, 3, true},
-     .lines = {"名の知れたオーナーの中には、もう特別選手を使う人もいるわ。",
-               "見つかったばかりだから、悪用されるかもしれないわ。",
-               "旅を通じて、特別選手のことを知っていってほしいの。"}},
+     .lines = {"名の知れたオーナーの中には、もう特別選手を使う人もいるの。",
+               "見つかったばかりで決まりもないから、悪用されかねないわ。",
+               "旅をしながら、特別選手のことを少しずつ知っていってね。"}},
     {.page = 6, .speaker = &kProfessorTag, .face = {kProfessorFace, 0, true},
      .lines = {"私が見つけた特別選手は、お金のために野球をする人たち。",
                "そのうちの一人を、あなたに連れていってほしいの。",
@@ -119,7 +119,7 @@ constexpr Dialogue kExplanation{.pages = kExplanationPages, .closing = 8, .pageW
 
 constexpr Page kFarewellPages[] = {
     {.page = 0, .speaker = &kProfessorTag, .face = {kProfessorFace, 7},
-     .lines = {"あなたなら、きっと特別選手を使いこなせるわ。", "さあ、行ってらっしゃい。あなたの旅の始まりよ。"}},
+     .lines = {"いい選手を選んだわね。あなたならきっと使いこなせるわ。", "さあ、行ってらっしゃい。道中、気をつけて。"}},
     {.page = 1, .speaker = &kProfessorTag, .face = {kProfessorFace, 2},
      .lines = {"たまには顔を見せに来てちょうだいね。"}},
 };

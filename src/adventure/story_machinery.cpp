@@ -26,7 +26,8 @@ constexpr int kMenuCursorX = 90;
 // The choice box beside the window.
 constexpr int kBoxX1 = 800, kBoxY1 = 100, kBoxX2 = 950, kBoxY2 = 210, kBoxColour = 0x7FFFD4;
 constexpr int kBoxRowX = 805, kBoxRowY[3] = {105, 140, 175};
-constexpr int kHighlight = 0xFF0000;
+// The game's red, black on the 565 screen: the announcements, the versus label, the map marker.
+constexpr int kAnnounceColour = 0xFF0000;
 constexpr int kOncePages = 8;
 
 enum class Outcome { kNone, kWon, kLost };
@@ -253,11 +254,11 @@ void DrawPageContent(GameState& gs, const Page& page, Run& run, AdventureFrame& 
     case Show::kVersus:
       if (page.cutin >= 0 && page.cutin < 16) kit::DrawPicture(240, 120, gs.cutins[page.cutin], false);
       kit::DrawPicture(240, 504, gs.cutins[0], false);
-      kit::DrawText(400, 370, "ＶＳ", kHighlight, gAssets.fontPop30);
+      kit::DrawText(400, 370, "ＶＳ", kAnnounceColour, gAssets.fontPop30);
       break;
     case Show::kWorldMap:
       kit::DrawPicture(0, 0, gs.imgWorldMap, false);
-      kit::FillCircle(page.markerX, page.markerY, 9, kHighlight);
+      kit::FillCircle(page.markerX, page.markerY, 9, kAnnounceColour);
       break;
     case Show::kSurprise:
       kit::DrawPicture(16 * (5 - gs.npcOffsetX[3]) + 8, 16 * (4 - gs.npcOffsetY[3]), gs.imgSurprise, true);
@@ -373,14 +374,14 @@ void DrawChoiceBox(const GameState& gs, const ChoiceBox& box, int cursor, bool c
   DrawWindow();
   const Candidate& under = box.candidates[static_cast<std::size_t>(cursor)];
   if (chosen) {
-    kit::DrawText(kTagX, kTagY, under.announcement, kHighlight, gAssets.fontDefault20);
+    kit::DrawText(kTagX, kTagY, under.announcement, kAnnounceColour, gAssets.fontDefault20);
     return;
   }
   kit::FillRect(kBoxX1, kBoxY1, kBoxX2, kBoxY2, kBoxColour);
   for (int r = 0; r < 3; ++r) {
     kit::DrawText(kBoxRowX, kBoxRowY[r], box.candidates[static_cast<std::size_t>(r)].row, 0, gAssets.fontDefault20);
   }
-  kit::DrawText(kBoxRowX, kBoxRowY[cursor], under.row, kHighlight, gAssets.fontDefault20);
+  kit::DrawText(kBoxRowX, kBoxRowY[cursor], under.row, kHighlightOverBlack, gAssets.fontDefault20);
   kit::DrawText(kTagX, kTagY, box.prompt, 0, gAssets.fontDefault16);
 }
 

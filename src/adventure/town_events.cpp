@@ -183,7 +183,7 @@ constexpr Page kThugsTurnPages[] = {
      .lines = {"……まあ、その話はあとで考えるとするか。", "おい、そこで見てたお前！　何ジロジロ見てやがる！"}},
     {.page = 5, .speaker = &kNoTag, .lines = {"…"}},
     {.page = 6, .speaker = &kThug1, .face = {kPassers, 0},
-     .lines = {"今の俺たちは、手加減なんてできねえぞ。", "ボロ負けしても泣くんじゃねえぞ、コラァ！"}},
+     .lines = {"今の俺たちは気が立ってるんだ。手加減なんざしてやるかよ。", "ボロ負けしても泣くんじゃねえぞ、コラァ！"}},
 };
 constexpr Dialogue kThugsTurnTalk{.pages = kThugsTurnPages, .closing = 7, .pageWait = 120};
 
@@ -195,8 +195,8 @@ constexpr Dialogue kThugsLost{.pages = kThugsLostPages, .closing = 2, .pageWait 
 
 constexpr Page kThugsWonPages[] = {
     {.page = 0, .speaker = &kThug2, .face = {kPassers, 5},
-     .lines = {"うう……また負けちまった……。", "お前もめちゃくちゃ強えじゃねえか……。",
-               "今日のところは、これで勘弁してやらあ……。"},
+     .lines = {"うう……また負けちまったっす……。", "あんたもめちゃくちゃ強いじゃないっすか……。",
+               "兄貴、今日のところは引き上げるっすよ……。"},
      .actions = {SetFlag(kFlagThugsBeaten, 1)}},
     {.page = 1, .speaker = &kThug2, .lines = {"100万円手に入れた！"}, .actions = {SetFlag(kFlagThugsBeaten, 1)}},
 };
@@ -236,7 +236,7 @@ constexpr Dialogue kChallengerWon{.pages = kChallengerWonPages, .closing = 2, .p
 constexpr Page kChallengerLostPages[] = {
     {.page = 0, .speaker = &kNoTag, .text = {"150万円　賞金として支払った…", 120, 690, 0xFF0000, Font::k20}},
     {.page = 1, .speaker = &kPatron, .face = {kPatronFace, 0}, .lines = {"へへっ、いい勉強になったろ？"}},
-    {.page = 2, .speaker = &kPatron, .face = {kHero, 12}, .lines = {"負けたうえに、賞金をたっぷり払わされちまったな。"}},
+    {.page = 2, .speaker = &kPatron, .face = {kHero, 12}, .lines = {"賞金はたっぷりいただいたぜ。負けるってのはこういうことさ。"}},
 };
 // The money may go below zero.
 constexpr Dialogue kChallengerLost{.pages = kChallengerLostPages, .closing = 3, .pageWait = 120, .zeroScroll = true,
@@ -295,7 +295,7 @@ constexpr Page kFightPages[] = {
      .lines = {"そう簡単にはいかないでしょ。", "でも、もう一人倒せば話は別かもね。"}},
     {.page = 5, .speaker = &kKurogane, .face = {kKuroganeFace, 8}, .lines = {"じゃあ、今すぐ次を狙いに行こうよ！"}},
     {.page = 6, .speaker = &kTsukishiro, .face = {kTsukishiroFace, 5},
-     .lines = {"うう……", "誰か……仲間が来てくれれば……。"}},
+     .lines = {"うう……。", "誰か……仲間が来てくれれば……。"}},
     {.page = 7, .speaker = &kHeroTag, .face = {kHero, 0}, .lines = {"…"}},
     {.page = 8, .speaker = &kHazuki, .face = {kHazukiFace, 8},
      .lines = {"ん？　誰かいる！", "関係ない人が迷い込んできたみたい。"}},
@@ -307,7 +307,7 @@ constexpr Page kFightPages[] = {
     {.page = 12, .speaker = &kTsukishiro, .face = {kTsukishiroFace, 4},
      .lines = {"君、早く逃げろ！　こいつらはただの悪党じゃない！"}},
     {.page = 13, .speaker = &kSeiran, .face = {kSeiranFace, 0},
-     .lines = {"同じ団の仲間に、悪党呼ばわりされたくないわね。", "まあいいわ。見られたからには放っておけない。",
+     .lines = {"同じ団の人間に、悪党呼ばわりされる筋合いはないわね。", "まあいいわ。見られたからには放っておけない。",
                "私たちの強さを見せて、黙っていてもらうわ。"}},
     {.page = 14, .speaker = &kOboro, .face = {kOboroFace, 0},
      .lines = {"賛成。そうしましょ。", "幹部の始末は、残りのみんなに任せたわよ。"}},
@@ -337,10 +337,10 @@ constexpr Page kFightWonPages[] = {
     {.page = 7, .speaker = &kOboro, .face = {kOboroFace, 1},
      .lines = {"あの人が相手じゃ、勝ち目なんてないわ。", "ここは引き上げるわよ！"}},
     {.page = 8, .speaker = &kShirasagi, .face = {kShirasagiFace, 0},
-     .lines = {"賛成。ほら、セイランを担いで逃げるよ。"}},
+     .lines = {"りょーかい。ほら、セイランを担いで逃げるよ。"}},
     {.page = 9, .speaker = &kSeiran, .face = {kSeiranFace, 5}, .lines = {"うう～……。"}},
     {.page = 10, .speaker = &kKurogane, .face = {kKuroganeFace, 1},
-     .lines = {"言っとくけど、私たちは下っ端なんかじゃないから！", "ちゃんと昇格したんだからね！"}},
+     .lines = {"言っとくけど、私たちは下っ端なんかじゃないから！", "この前ちゃんと昇進したんだからね！"}},
     // The attackers are gone.
     {.page = 11, .speaker = &kKazami, .face = {kKazamiFace, 7},
      .lines = {"さすがはミナセ様です。", "戦わずに追い払ってしまうなんて。"},

@@ -395,3 +395,8 @@ struct GlobalAssets {
   std::int32_t bootCount = 0;
 };
 extern GlobalAssets gAssets;
+
+// The colour of a highlight drawn again over black text. The game's red, 0xFF0000, reads as
+// 0x0000 on the 565 screen, as black as the text it marks, and would show nothing; this is the
+// red it names.
+constexpr int kHighlightOverBlack = 0xF800;

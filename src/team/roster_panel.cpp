@@ -10,6 +10,11 @@ namespace {
 
 constexpr int kStripColour = 0x6495ED;
 constexpr int kMenuTextColour = 0xA495ED;
+// The hand is written in a pale green that needs a dark ground, beside the portrait where the
+// screens behind the panel are light (the hub's whiteboard, the trade's white): it stands on a
+// dark plate of its own, 2 px around its cell.
+constexpr int kHandX = 110, kHandY = 50, kHandColour = 0xBC8F8F;
+constexpr int kHandPlateColour = 0x4208;
 
 std::int32_t S(std::uint32_t v) { return static_cast<std::int32_t>(v); }
 
@@ -112,7 +117,8 @@ void DrawPlayerPanel(const PlayerRecord& p, PanelLines lines, int x, int y) {
   kit::DrawTextF(5, 20, 0, f20, "%s %d歳", p.shortName, S(p.age));
   const bool profile = lines != PanelLines::kSpecial;
   if (profile && (p.hand == kRightHanded || p.hand == kLeftHanded)) {
-    kit::DrawText(110, 50, kHandLabels[p.hand], 0xBC8F8F, f20);
+    kit::FillRect(kHandX - 2, kHandY - 2, kHandX + 22, kHandY + 22, kHandPlateColour);
+    kit::DrawText(kHandX, kHandY, kHandLabels[p.hand], kHandColour, f20);
   }
   const PlayerSummary s = SummarizePlayer(p);
   kit::DrawTextF(5, 150, 0, f20, "巧打 %d", s.contact);

@@ -11,7 +11,7 @@ namespace {
 constexpr int kRows = 5;
 // The daily practice passes special players by, so the strip chooses nothing for them; it says
 // so right of the drill menu, under the icons.
-constexpr char kNoPractice[] = "特別選手は日々の練習をしません";
+constexpr char kNoPractice[] = "特別選手は練習では伸びません";
 constexpr int kRefusalX = 480, kRefusalY = 56;
 
 // Every record that carries the special mark, in slot order (a special player standing in the

@@ -99,9 +99,10 @@ void RunTrade(GameState& g);
 // A button that refuses a press says why, in a short line its screen writes in its own place
 // and style. Each frame the screen names the button under the pointer (an id of its own, or
 // kNoButton), why that button would refuse a press now (null when it would act, or has nothing
-// to act on), and whether it is pressed. The line appears with a refused press and stays while
-// the pointer rests on that button and the reason holds; it goes, as the button's highlight
-// would, once the pointer leaves. A refusal plays no sound and waits for nothing.
+// to act on), and whether it is pressed. The line appears with a refused press of that button
+// (a press off every button shows nothing), and stays while the pointer rests on the button and
+// the reason holds; it goes, as the button's highlight would, once the pointer leaves. A
+// refusal plays no sound and waits for nothing.
 class RefusalLine {
  public:
   static constexpr int kNoButton = -1;

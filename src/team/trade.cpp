@@ -206,7 +206,7 @@ bool ChoosePartner(GameState& g, int* partner, int* wanted) {
     const int described = hovered != kNoPartner ? hovered : *partner;
     if (described != kNoPartner) {
       const Partner& p = kPartners[described - 1];
-      kit::DrawText(p.nameX, 420, p.name, 0xFF0000, f20);
+      kit::DrawText(p.nameX, 420, p.name, kHighlightOverBlack, f20);
       kit::DrawText(110, 665, p.lines[0], 0, f16);
       if (p.lines[1]) kit::DrawText(110, 685, p.lines[1], 0, f16);
     }
@@ -218,7 +218,7 @@ bool ChoosePartner(GameState& g, int* partner, int* wanted) {
       const Option& o = kOptions[i];
       const bool over = x >= o.x && x <= o.x2 && y >= o.y && y < o.y + 20;
       if (over && leftDown) *wanted = i;
-      if (over || *wanted == i) kit::DrawText(o.x, o.y, o.label, 0xFF0000, f12);
+      if (over || *wanted == i) kit::DrawText(o.x, o.y, o.label, kHighlightOverBlack, f12);
     }
     if (InBox(x, y, 950, 5, 1020, 55)) {
       kit::FillRect(950, 5, 1020, 55, kActiveColour);

@@ -191,6 +191,51 @@ TEST_F(StoryFaults, TheKeyThatOpensTheChoiceChoosesNobody) {
   EXPECT_EQ(gs->specialCount, 1);
 }
 
+// The row under the cursor shows: with the cursor on each row, that row of names is drawn in
+// red over its black name, and the frame differs from the others in the rows the cursor left
+// and reached alone. Down on the third row keeps it there.
+TEST_F(StoryFaults, TheChoiceShowsTheRowUnderItsCursor) {
+  Start();
+  AtTheTable();
+  player->Idle(2);
+  Grab();
+  for (int press = 0; press < 3; ++press) {
+    player->Tap(key::kDown).Idle(2);
+    Grab();
+  }
+  player->Close();
+  RunAutomaticEvents(*gs, frame);
+  ASSERT_TRUE(player->Finished()) << player->Waiting();
+  ASSERT_EQ(grabbed.size(), 4u);
+  EXPECT_TRUE(story_test::SameIn(grabbed[2], grabbed[3], 0, 0, 1024, 768)) << "held on the third row";
+  constexpr int kRowTop[3] = {105, 140, 175};
+  constexpr std::uint16_t kRed = kHighlightOverBlack;
+  // Pixels that differ between two frames in the screen rows y1..y2-1.
+  const auto differ = [](const std::vector<std::uint16_t>& a, const std::vector<std::uint16_t>& b, int y1, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+      for (int x = 0; x < 1024; ++x) n += a[y * 1024 + x] != b[y * 1024 + x];
+    return n;
+  };
+  for (int r = 0; r < 3; ++r) {
+    SCOPED_TRACE(r);
+    const std::vector<std::uint16_t>& on = grabbed[static_cast<std::size_t>(r)];
+    EXPECT_GT(Count(on, 805, kRowTop[r], 950, kRowTop[r] + 20, kRed), 100) << "the row in red";
+    for (int other = 0; other < 3; ++other) {
+      if (other == r) continue;
+      EXPECT_EQ(Count(on, 800, kRowTop[other], 950, kRowTop[other] + 20, kRed), 0);
+      const std::vector<std::uint16_t>& off = grabbed[static_cast<std::size_t>(other)];
+      // The highlighted row reads apart from the same row unhighlighted...
+      EXPECT_GT(differ(on, off, kRowTop[r], kRowTop[r] + 20), 100);
+      // ...and nothing else changes but the row the cursor is on in the other frame.
+      int elsewhere = differ(on, off, 0, 768);
+      for (int row : {r, other}) elsewhere -= differ(on, off, kRowTop[row], kRowTop[row] + 20);
+      EXPECT_EQ(elsewhere, 0) << "against the cursor on row " << other;
+    }
+  }
+  Keep("story_choice_cursor_row1", grabbed[1]);
+}
+
 // A special player standing in the line-up: slot 28 is free (the bench is packed from 28), and
 // the chosen one goes there, not past it.
 TEST_F(StoryFaults, TheChosenPlayerWithASpecialInTheLineUp) {

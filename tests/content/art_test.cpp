@@ -169,24 +169,39 @@ TEST(Tones, TheTitleKeepsItsMenuAreaCalm) {
   EXPECT_LT(worst, 0.15);
 }
 
-// The hub's lines of today's games, at their longest and with their margin, lie on the board's
-// white: neither on its frame nor on the tray. Only the clip at the left edge, under the first
-// letter of the second line, has the middle tone the squad screens' hand label needs there.
-TEST(Tones, TheHubBoardHoldsTodaysGamesWithTheirMargin) {
+// The hub's lines of today's games, at their longest and with their margin, lie on one clean
+// white: every pixel between the first line's top and the last line's foot, from the left
+// margin to the longest line's right one, is white as the screen shows it, so nothing (a clip,
+// a magnet, a reflection) stands across a letter or between the lines. Dark edges close that
+// white on every side, the top of the screen included.
+TEST(Tones, TheHubBoardHoldsTodaysGamesOnCleanWhite) {
   Pic t = content::art::TeamBack();
-  int spots = 0;
+  int x0 = 1024, y0 = 768, x1 = 0, y1 = 0, spots = 0;
   for (const content::art::TextSpot& s : content::art::TextSpots()) {
     if (s.screen != "team hub" || s.size != 12) continue;
     ++spots;
     ASSERT_GT(s.margin, 0);
-    const int x1 = s.x + content::art::TextWidth(s.sample, content::art::Font{s.size, false, -1}) + s.margin;
-    for (int y = s.y - s.margin; y < s.y + s.size + s.margin; ++y)
-      for (int x = s.x - s.margin; x < x1; ++x) {
-        if (x < 132 && y >= 46 && y < 74) continue;  // the clip
-        ASSERT_GE(Lum(t, x, y), 0.85) << "(" << x << ", " << y << ") under the text at (" << s.x << ", " << s.y << ")";
-      }
+    x0 = std::min(x0, s.x - s.margin);
+    y0 = std::min(y0, s.y - s.margin);
+    x1 = std::max(x1, s.x + content::art::TextWidth(s.sample, content::art::Font{s.size, false, -1}) + s.margin);
+    y1 = std::max(y1, s.y + s.size + s.margin);
   }
   EXPECT_EQ(spots, 5);
+  ASSERT_GE(y0, 2) << "the first line's margin leaves no row for the frame";
+  const auto white = [&t](int x, int y) {
+    const Rgb c = t.Get(x, y);
+    return kit::To565(c.r, c.g, c.b) == 0xFFFF;
+  };
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) ASSERT_TRUE(white(x, y)) << "(" << x << ", " << y << ") on the board";
+  for (int x = x0; x < x1; ++x) {
+    for (int y = 0; y < y0; ++y) EXPECT_LT(Lum(t, x, y), 0.25) << "the top edge at (" << x << ", " << y << ")";
+    EXPECT_LT(Lum(t, x, y1), 0.25) << "the foot at x " << x;
+  }
+  for (int y = 0; y < y1; ++y) {
+    EXPECT_LT(Lum(t, x0 - 1, y), 0.25) << "the left edge at y " << y;
+    EXPECT_LT(Lum(t, x1, y), 0.25) << "the right edge at y " << y;
+  }
 }
 
 TEST(Tones, TheResultPageKeepsTheButtonsColumnPlain) {

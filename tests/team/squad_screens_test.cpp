@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,6 +40,16 @@ Script& Up(Script& s, int frame) { return s.Add({frame, Event::Type::ButtonUp, k
 Script& Wheel(Script& s, int frame, int steps) { return s.Add({frame, Event::Type::Wheel, steps, 0, ""}); }
 
 std::string Name(const PlayerRecord& p) { return p.fullName; }
+
+// The contrast of two 565 colours as the screen shows them (relative luminance, sRGB).
+double Contrast565(std::uint16_t a, std::uint16_t b) {
+  const auto luminance = [](std::uint16_t c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear((c >> 11) / 31.0) + 0.7152 * linear(((c >> 5) & 63) / 63.0) + 0.0722 * linear((c & 31) / 31.0);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 class SquadScreenTest : public screen_test::ShippedScreen {
  protected:
@@ -255,6 +266,13 @@ TEST_F(SquadScreenTest, TheFirstSquadNeverGoesBelowTenAndOpensTheLineupEditor) {
   ASSERT_FALSE(selected.empty());
   EXPECT_GT(Count(selected, 300, 300, 480, 380, 0), 100);  // the season statistics
   EXPECT_GT(Count(selected, 317, 55, 470, 235, kDrillText), 200);
+  // The hand beside the portrait, pale green, stands on a dark plate 2 px around its cell, so
+  // none of the light board behind shows next to it, and reads there at the 3:1 of a 20-px text.
+  const std::uint16_t plate = Px(selected, 108, 48);
+  const int cell = Count(selected, 110, 50, 130, 70, plate);
+  EXPECT_EQ(Count(selected, 108, 48, 132, 72, plate) - cell, 24 * 24 - 20 * 20);
+  EXPECT_GT(cell, 200);
+  EXPECT_GE(Contrast565(plate, 0xBC8F8F & 0xFFFF), 3.0);
   Keep("squad1_selected_drill_menu", selected);
   EXPECT_EQ(Px(Grabbed(13), 1015, 245), kIdle);  // "降格" drawn but not lit
   const auto& editor = Grabbed(20);
@@ -435,7 +453,7 @@ TEST_F(SquadScreenTest, TheSpecialViewListsEverySpecialPlayerAndKeepsTheirMark) 
   EXPECT_GT(Count(chosen, 317, 55, 470, 235, kDrillText), 200);
   // No current-choice circle: the mark is no practice menu.
   for (int s = 0; s < 13; ++s) EXPECT_NE(Px(chosen, 169 + 37 * s, 18), kStrip) << s;
-  const char* why = "特別選手は日々の練習をしません";
+  const char* why = "特別選手は練習では伸びません";
   const int f16 = gAssets.fontDefault16;
   EXPECT_EQ(screen_test::Differ(chosen, screen_test::WithText(Grabbed(8), 480, 56, why, 0, f16), 0, 0, 1024, 768), 0);
   const int x2 = 480 + kit::TextWidth(why, f16);

@@ -330,6 +330,18 @@ class TradeScreenTest : public screen_test::ShippedScreen {};
 constexpr int kListX = 810;
 int RowY(int row) { return 20 + 20 * row; }
 
+// Pixels of a frame's box x1..x2-1, y1..y2-1 in a clear red: red above half, green and blue
+// below a quarter (a red text's strokes over black, edges included).
+int Reddish(const std::vector<std::uint16_t>& f, int x1, int y1, int x2, int y2) {
+  int n = 0;
+  for (int y = y1; y < y2; ++y)
+    for (int x = x1; x < x2; ++x) {
+      const std::uint16_t c = f[y * 1024 + x];
+      n += (c >> 11) >= 16 && ((c >> 5) & 63) < 16 && (c & 31) < 8;
+    }
+  return n;
+}
+
 TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   Script script;
   script.Click(1, kListX, RowY(0));
@@ -376,6 +388,11 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
   const auto& partner = Grabbed(26);
   ASSERT_FALSE(partner.empty());
   EXPECT_EQ(Px(partner, 10, 700), 0x00FF7F & 0xFFFF);  // the description box
+  // The partner and the position chosen are the ones in red, over their black names.
+  EXPECT_GT(Reddish(partner, 380, 420, 440, 440), 40);  // "メガネ"
+  EXPECT_EQ(Reddish(partner, 0, 420, 340, 440) + Reddish(partner, 680, 420, 1024, 440), 0);
+  EXPECT_GT(Reddish(partner, 850, 590, 865, 602), 10);  // "捕"
+  EXPECT_EQ(Reddish(partner, 850, 570, 970, 590) + Reddish(partner, 865, 590, 970, 610), 0);
   Keep("trade_partner", partner);
   const auto& result = Grabbed(30);
   ASSERT_FALSE(result.empty());
@@ -384,9 +401,9 @@ TEST_F(TradeScreenTest, FourPlayersFromThreeSquadsForACatcher) {
 }
 
 // "次へ" stays idle while the trade would leave nine in the first squad; pressed, it says why
-// under the title, and nothing else on the screen changes. The line stays while the pointer
-// rests on the button and goes when it leaves or when the reason does; once ten are kept the
-// trade goes on.
+// under the title, and nothing else on the screen changes. The clicks that pick the players say
+// nothing: the line comes with the refused press alone. It stays while the pointer rests on the
+// button and goes when it leaves or when the reason does; once ten are kept the trade goes on.
 TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   Script script;
   script.Click(1, kListX, RowY(0));
@@ -399,7 +416,7 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   script.Click(15, kListX, RowY(0));
   script.Click(17, 985, 95);  // ten are left: on
   script.Click(20, 985, 30);  // "キャンセル"
-  for (int frame : {6, 7, 8, 10, 12, 14}) Grab(frame);
+  for (int frame : {2, 4, 6, 7, 8, 10, 12, 14}) Grab(frame);
   Start(script);
   game->firstSquadCount = 10;
   for (int i = 10; i < 28; ++i) std::memset(&game->firstSquad[i], 0, sizeof(PlayerRecord));
@@ -419,8 +436,10 @@ TEST_F(TradeScreenTest, ATradeLeavingTheFirstSquadShortSaysWhyItCannotGoOn) {
   EXPECT_EQ(screen_test::Differ(Grabbed(7), refused, 0, 0, 1024, 768), 0);
   EXPECT_EQ(screen_test::Differ(Grabbed(8), refused, 0, 0, 1024, 768), 0);  // released, still on it
   EXPECT_EQ(screen_test::Differ(Grabbed(12), refused, 0, 0, 1024, 768), 0);
-  for (int gone : {10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
+  // After each picking click (the first already leaves nine), after the pointer left, after R.
+  for (int gone : {2, 4, 10, 14}) EXPECT_EQ(Count(Grabbed(gone), 300, 30, x2, 46, 0xFFFFFF), (x2 - 300) * 16) << gone;
   Keep("trade_refused", Grabbed(7));
+  Keep("trade_picked_too_many", Grabbed(2));
 }
 
 TEST_F(TradeScreenTest, AnEmptyCandidateFileChangesNothing) {
