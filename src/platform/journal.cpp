@@ -190,7 +190,11 @@ Leftover FinishLeftoverSet(int rootFd) {
     case Verdict::kDamaged:
       // Never committed by a game of ours: the set it names stands as it was. Whatever it is
       // goes; should it come back after a crash, it is just as damaged.
-      if (!RemoveEntry(rootFd, kJournalName)) return Leftover::kKept;
+      // A tree too deep to remove is moved aside under a temp's name, out of the journal's way.
+      if (!RemoveEntry(rootFd, kJournalName) &&
+          ::renameat(rootFd, kJournalName, rootFd, TempNameFor(kJournalName).c_str()) != 0) {
+        return Leftover::kKept;
+      }
       SyncFd(rootFd);
       return Leftover::kSettled;
     case Verdict::kSound:

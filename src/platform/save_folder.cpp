@@ -20,8 +20,10 @@ namespace kit::detail {
 namespace {
 
 constexpr char kTempTag[] = ".tmp";
-// The game's folders are a few levels deep; a deeper tree in the save folder is not walked.
+// The game's folders are a few levels deep; a deeper tree in the save folder is not swept, and
+// one much deeper is not removed (each level holds a descriptor while it is emptied).
 constexpr int kMaxDepth = 8;
+constexpr int kMaxRemoveDepth = 32;
 
 std::function<int(StoreFault)> gFaultHook;
 std::function<void(StoreStep, int)> gStepHook;
@@ -41,7 +43,7 @@ Fd OpenSubfolder(int folderFd, const char* name) {
 
 // Removes everything in the open folder, depth folders deep at most; false when something stays.
 bool EmptyFolder(int folderFd, int depth) {
-  if (depth > kMaxDepth) return false;
+  if (depth > kMaxRemoveDepth) return false;
   const int listFd = ::dup(folderFd);
   if (listFd < 0) return false;
   DIR* dir = ::fdopendir(listFd);

@@ -228,6 +228,20 @@ TEST_F(JournalTest, WhatStandsWhereAFileOfTheStoreBelongsGoesAtTheStart) {
   }
 }
 
+// A folder under the journal's name too deep to remove is moved out of its way under a temp's
+// name: the start settles and saves go on.
+TEST_F(JournalTest, AJournalFolderTooDeepToRemoveIsMovedOutOfTheWay) {
+  PutOldSet();
+  std::string deep = ".journal";
+  for (int level = 0; level < 40; ++level) deep += "/d";
+  WriteFixture(root, deep + "/x", "x");
+  EXPECT_EQ(Start(), SaveFolderState::kReady);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(root + "/.journal")));
+  EXPECT_EQ(SetState(root), oldSet);
+  EXPECT_EQ(SaveNewSet(), kit::kSetInPlace);
+  EXPECT_EQ(SetState(root), newSet);
+}
+
 // A folder where a file of the set belongs is not the store's to remove: the save is refused at
 // that file before anything is written, and the next save after it is gone goes through.
 TEST_F(JournalTest, AFolderWhereAFileOfTheSetBelongsRefusesTheSaveAtThatFile) {
