@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
@@ -87,6 +88,30 @@ bool ReadWhole(const Fd& fd, std::size_t limit, std::vector<std::uint8_t>* out) 
   return ok;
 }
 
+// The files of a set whose journal a save of this run had to leave standing (the disk refused both
+// to finish the set and to undo it): until a save or a read can finish it, each of them reads as
+// unreadable, neither as half of a set nor as the shipped file. Read and changed only under the
+// save folder's lock; gSetStands tells a read at once that there is none.
+std::atomic<bool> gSetStands{false};
+std::vector<std::string> gStandingSet;
+
+// False when the file belongs to a standing set that cannot be finished now.
+bool OutsideAStandingSet(const std::string& relative) {
+  if (!gSetStands.load()) return true;
+  detail::FolderLock lock(gSaveRoot);
+  if (lock.Held() && detail::FinishLeftoverSet(lock.Root()) == detail::Leftover::kSettled) {
+    // Finished: what the set's save left beside its files goes, as the next start would take it.
+    for (const std::string& file : gStandingSet) {
+      const Fd folder = detail::OpenFolderBelow(lock.Root(), detail::FolderPart(file), false);
+      if (folder.Valid()) detail::SweepTempsOf(folder.Get(), detail::NamePart(file));
+    }
+    gStandingSet.clear();
+    gSetStands = false;
+    return true;
+  }
+  return std::find(gStandingSet.begin(), gStandingSet.end(), relative) == gStandingSet.end();
+}
+
 // Whether the save folder may hold the file: something answers to its path there. Most reads
 // are of shipped files only, so this one look spares them the walk that follows no link.
 bool SaveFolderMayHold(const std::string& relative) {
@@ -97,7 +122,7 @@ bool SaveFolderMayHold(const std::string& relative) {
 // The file a read finds, open: the save folder's regular file reached without a link, else the
 // shipped one; invalid when neither is there.
 Fd OpenForRead(const std::string& relative, std::string* foundPath) {
-  if (relative.empty()) return Fd();
+  if (relative.empty() || !OutsideAStandingSet(relative)) return Fd();
   if (SaveFolderMayHold(relative)) {
     Fd saved = detail::OpenSaveFile(gSaveRoot, relative);
     if (saved.Valid()) {
@@ -217,14 +242,40 @@ std::string Beside(const PendingWrite& w, const std::string& name) {
   return folder.empty() ? name : std::string(folder) + "/" + name;
 }
 
+// Removes the temps and backup links of a set; unless it stands, syncs their folders too, so
+// that a journal of it that came back after a crash finds nothing to move.
+void DropTemps(const std::vector<PendingWrite>& pending, bool setStands = false) {
+  std::vector<std::string_view> folders;
+  for (const PendingWrite& w : pending) {
+    if (!w.temp.empty()) ::unlinkat(w.folder.Get(), w.temp.c_str(), 0);
+    if (!w.backup.empty()) ::unlinkat(w.folder.Get(), w.backup.c_str(), 0);
+  }
+  for (const PendingWrite& w : pending) {
+    const std::string_view folder = detail::FolderPart(w.relative);
+    if (!setStands && w.folder.Valid() && std::find(folders.begin(), folders.end(), folder) == folders.end()) {
+      detail::SyncFd(w.folder.Get());
+      folders.push_back(folder);
+    }
+  }
+}
+
+// Takes back the set's journal, not yet carried out, and with it the set: the index of the failed
+// file. kSetFinishedLater when the journal cannot be removed and stands with every temp for the
+// next writer or start to finish.
+int TakeBackJournal(int rootFd, const std::vector<PendingWrite>& pending, int failed) {
+  if (detail::DropJournal(rootFd, true) == detail::Dropped::kStands) return kSetFinishedLater;
+  DropTemps(pending);
+  return failed;
+}
+
 // Undoes the renames before `failed` of a committed set, by a journal of its own, so that a kill
 // on the way back leaves the old set too: each replaced file gets its old one back, and a file
 // that the set made goes back to its temp. The result for the player: the index of the failed
 // file when the old set stands or will (the undoing's journal stands for the next one to finish
 // when it stops partway); kSetFinishedLater when not even that journal can be written, and the
-// set's own journal stands for the next writer or start to finish. *tempsNeeded: a journal still
+// set's own journal stands for the next writer or start to finish. The temps go once no journal
 // names them.
-int UndoCommittedSet(int rootFd, const std::vector<PendingWrite>& pending, int failed, bool* tempsNeeded) {
+int UndoCommittedSet(int rootFd, const std::vector<PendingWrite>& pending, int failed) {
   std::vector<Rename> back;
   for (int j = 0; j < failed; ++j) {
     const PendingWrite& w = pending[static_cast<std::size_t>(j)];
@@ -234,20 +285,97 @@ int UndoCommittedSet(int rootFd, const std::vector<PendingWrite>& pending, int f
       back.push_back({Beside(w, w.backup), w.relative});
     }
   }
-  *tempsNeeded = true;
-  if (back.empty()) {
-    // Nothing was replaced: the set's journal goes, and its temps with it, so that a journal
-    // that came back after a crash would find nothing to move.
-    detail::DropJournal(rootFd, true);
-    *tempsNeeded = false;
-    return failed;
-  }
+  if (back.empty()) return TakeBackJournal(rootFd, pending, failed);  // nothing was replaced
   // In place, even when not yet durably: after a crash, either journal leaves a whole set.
   if (detail::CommitJournal(rootFd, back) == detail::Commit::kNone) return kSetFinishedLater;
   const detail::CarriedOut undone = detail::CarryOut(rootFd, back, false);
   if (undone.failed >= 0 || !undone.synced) return failed;
-  *tempsNeeded = !detail::DropJournal(rootFd, true);
+  if (detail::DropJournal(rootFd, true) != detail::Dropped::kStands) DropTemps(pending);
   return failed;
+}
+
+// Puts the set in place under the save folder's lock, the folder settled: WriteFileSet's result.
+int PutSetInPlace(int root, std::span<const FileWrite> files, std::vector<PendingWrite>& pending) {
+  // Each file's folder, reached without a link and made (durably) where missing; a folder that
+  // stands where a file of the set belongs refuses the set before anything is written.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    PendingWrite& w = pending[i];
+    w.folder = detail::OpenFolderBelow(root, detail::FolderPart(w.relative), true);
+    struct stat st;
+    if (!w.folder.Valid() ||
+        (::fstatat(w.folder.Get(), w.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))) {
+      return static_cast<int>(i);
+    }
+  }
+  const bool one = pending.size() == 1;
+  // What an earlier writer stopped on its way left beside these files goes before it grows more.
+  for (const PendingWrite& w : pending) detail::SweepTempsOf(w.folder.Get(), w.name);
+  if (!one) detail::SweepTempsOf(root, detail::kJournalName);
+
+  // Every new content first goes to its temp; nothing is replaced until all are on disk.
+  std::vector<Rename> renames;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    PendingWrite& w = pending[i];
+    const std::string temp = detail::TempNameFor(w.name);
+    if (!detail::WriteFresh(w.folder.Get(), temp, files[i].data, files[i].size)) {
+      DropTemps(pending);
+      return static_cast<int>(i);
+    }
+    w.temp = temp;
+    renames.push_back({Beside(w, w.temp), w.relative});
+    detail::ReportStep(detail::StoreStep::kTempWritten, static_cast<int>(i));
+  }
+  if (one) {
+    const detail::CarriedOut done = detail::CarryOut(root, renames, false);
+    if (done.failed >= 0) DropTemps(pending);
+    return done.failed < 0 && done.synced ? kSetInPlace : 0;
+  }
+
+  // A second name for every old file, so that a rename refused partway can be undone; then the
+  // temps and those names are made durable, and the journal commits the set. Whatever else
+  // stands under a file's name (a link, a FIFO: never read as the file) is not kept: a set put
+  // back leaves none there.
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    PendingWrite& w = pending[i];
+    struct stat st;
+    if (::fstatat(w.folder.Get(), w.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    const std::string backup = detail::TempNameFor(w.name);
+    if (::linkat(w.folder.Get(), w.name.c_str(), w.folder.Get(), backup.c_str(), 0) != 0) {
+      DropTemps(pending);
+      return static_cast<int>(i);
+    }
+    w.backup = backup;
+  }
+  detail::ReportStep(detail::StoreStep::kOldLinked, -1);
+  std::vector<std::string_view> syncedFolders;
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    const std::string_view folder = detail::FolderPart(pending[i].relative);
+    if (std::find(syncedFolders.begin(), syncedFolders.end(), folder) != syncedFolders.end()) continue;
+    if (!detail::SyncFd(pending[i].folder.Get())) {
+      DropTemps(pending);
+      return static_cast<int>(i);
+    }
+    syncedFolders.push_back(folder);
+  }
+  switch (detail::CommitJournal(root, renames)) {
+    case detail::Commit::kDone:
+      break;
+    case detail::Commit::kUnsure:
+      // In place but maybe not on disk: taken back, so that the old set stands now and after a
+      // crash.
+      return TakeBackJournal(root, pending, 0);
+    case detail::Commit::kNone:
+      DropTemps(pending);
+      return 0;
+  }
+
+  const detail::CarriedOut done = detail::CarryOut(root, renames, false);
+  if (done.failed >= 0) return UndoCommittedSet(root, pending, done.failed);
+  // Folders not synced after the renames: the journal stays, so that the next start finishes
+  // the set should a crash take a rename back.
+  if (done.synced) detail::DropJournal(root, false);
+  DropTemps(pending, true);  // only the backups are left
+  return kSetInPlace;
 }
 
 }  // namespace
@@ -266,100 +394,15 @@ int WriteFileSet(std::span<const FileWrite> files) {
   if (!MakeParents(gSaveRoot + "/")) return 0;
   detail::FolderLock lock(gSaveRoot);
   if (!lock.Held() || detail::FinishLeftoverSet(lock.Root()) != detail::Leftover::kSettled) return 0;
-  const int root = lock.Root();
-
-  // Each file's folder, reached without a link and made (durably) where missing; a folder that
-  // stands where a file of the set belongs refuses the set before anything is written.
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    PendingWrite& w = pending[i];
-    w.folder = detail::OpenFolderBelow(root, detail::FolderPart(w.relative), true);
-    struct stat st;
-    if (!w.folder.Valid() ||
-        (::fstatat(w.folder.Get(), w.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))) {
-      return static_cast<int>(i);
-    }
+  gStandingSet.clear();
+  gSetStands = false;
+  const int result = PutSetInPlace(lock.Root(), files, pending);
+  struct stat st;
+  if (result != kSetInPlace && ::fstatat(lock.Root(), detail::kJournalName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+    for (const PendingWrite& w : pending) gStandingSet.push_back(w.relative);
+    gSetStands = true;
   }
-  auto dropTemps = [&] {
-    for (const PendingWrite& w : pending) {
-      if (!w.temp.empty()) ::unlinkat(w.folder.Get(), w.temp.c_str(), 0);
-      if (!w.backup.empty()) ::unlinkat(w.folder.Get(), w.backup.c_str(), 0);
-    }
-  };
-  const bool one = pending.size() == 1;
-  // What an earlier writer stopped on its way left beside these files goes before it grows more.
-  for (const PendingWrite& w : pending) detail::SweepTempsOf(w.folder.Get(), w.name);
-  if (!one) detail::SweepTempsOf(root, detail::kJournalName);
-
-  // Every new content first goes to its temp; nothing is replaced until all are on disk.
-  std::vector<Rename> renames;
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    PendingWrite& w = pending[i];
-    const std::string temp = detail::TempNameFor(w.name);
-    if (!detail::WriteFresh(w.folder.Get(), temp, files[i].data, files[i].size)) {
-      dropTemps();
-      return static_cast<int>(i);
-    }
-    w.temp = temp;
-    renames.push_back({Beside(w, w.temp), w.relative});
-    detail::ReportStep(detail::StoreStep::kTempWritten, static_cast<int>(i));
-  }
-  if (one) {
-    const detail::CarriedOut done = detail::CarryOut(root, renames, false);
-    if (done.failed >= 0) dropTemps();
-    return done.failed < 0 && done.synced ? kSetInPlace : 0;
-  }
-
-  // A second name for every old file (whatever stands there but a folder), so that a rename
-  // refused partway can be undone; then the temps and those names are made durable, and the
-  // journal commits the set.
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    PendingWrite& w = pending[i];
-    struct stat st;
-    if (::fstatat(w.folder.Get(), w.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    const std::string backup = detail::TempNameFor(w.name);
-    if (::linkat(w.folder.Get(), w.name.c_str(), w.folder.Get(), backup.c_str(), 0) != 0) {
-      dropTemps();
-      return static_cast<int>(i);
-    }
-    w.backup = backup;
-  }
-  detail::ReportStep(detail::StoreStep::kOldLinked, -1);
-  std::vector<std::string_view> syncedFolders;
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    const std::string_view folder = detail::FolderPart(pending[i].relative);
-    if (std::find(syncedFolders.begin(), syncedFolders.end(), folder) != syncedFolders.end()) continue;
-    if (!detail::SyncFd(pending[i].folder.Get())) {
-      dropTemps();
-      return static_cast<int>(i);
-    }
-    syncedFolders.push_back(folder);
-  }
-  switch (detail::CommitJournal(root, renames)) {
-    case detail::Commit::kDone:
-      break;
-    case detail::Commit::kUnsure:
-      // In place but maybe not on disk: taken back, so that the old set stands now and after a
-      // crash (its temps gone, a journal that came back would find nothing to move).
-      detail::DropJournal(root, true);
-      dropTemps();
-      return 0;
-    case detail::Commit::kNone:
-      dropTemps();
-      return 0;
-  }
-
-  const detail::CarriedOut done = detail::CarryOut(root, renames, false);
-  if (done.failed >= 0) {
-    bool tempsNeeded = true;
-    const int result = UndoCommittedSet(root, pending, done.failed, &tempsNeeded);
-    if (!tempsNeeded) dropTemps();
-    return result;
-  }
-  // Folders not synced after the renames: the journal stays, so that the next start finishes
-  // the set should a crash take a rename back.
-  if (done.synced) detail::DropJournal(root, false);
-  dropTemps();  // only the backups are left
-  return kSetInPlace;
+  return result;
 }
 
 bool WriteFile(const char* path, const void* data, std::size_t size) {

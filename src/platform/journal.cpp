@@ -23,6 +23,9 @@ namespace {
 constexpr char kJournalMagic[] = "hakkyu-owner set 1\n";
 // A journal of ours names a few files; a larger file under its name is none of ours.
 constexpr std::size_t kMaxJournalBytes = 1u << 20;
+// Nor does one of ours hold more renames than this, or a name longer than a folder can hold.
+constexpr std::size_t kMaxJournalRenames = 64;
+constexpr std::size_t kMaxNameBytes = 255;
 
 // The bytes: the magic line, each rename as its two paths ended by NUL, then the CRC-32 of all
 // that in eight hex digits and a line end.
@@ -55,10 +58,16 @@ bool DecodeJournal(std::string_view bytes, std::vector<Rename>* out) {
     paths.emplace_back(body.substr(at, end - at));
     at = end + 1;
   }
-  if (paths.empty() || paths.size() % 2 != 0) return false;
+  if (paths.empty() || paths.size() % 2 != 0 || paths.size() > 2 * kMaxJournalRenames) return false;
   for (std::size_t i = 0; i < paths.size(); i += 2) {
     const std::string &from = paths[i], &to = paths[i + 1];
     if (!IsStoreRelative(from) || !IsStoreRelative(to)) return false;
+    for (const std::string* path : {&from, &to}) {
+      for (std::size_t start = 0, end; start < path->size(); start = end + 1) {
+        end = std::min(path->find('/', start), path->size());
+        if (end - start > kMaxNameBytes) return false;
+      }
+    }
     if (FolderPart(from) != FolderPart(to)) return false;
     if (TempBase(NamePart(from)) != NamePart(to) && TempBase(NamePart(to)) != NamePart(from)) return false;
     out->push_back({from, to});
@@ -69,26 +78,35 @@ bool DecodeJournal(std::string_view bytes, std::vector<Rename>* out) {
 // What a look at the journal or at what it names found.
 enum class Verdict { kSound, kDamaged, kUnreadable };
 
+// The verdict after a look at what a journal names failed with errno: a failure that may pass
+// leaves the journal for a later start; any other (a path through what is no folder of ours, or
+// that the game may not search) says that the journal is none of ours.
+Verdict Failed() { return IsPassingFailure(errno) ? Verdict::kUnreadable : Verdict::kDamaged; }
+
 // Reads and decodes the journal, a regular file of the top folder; any other thing of that name
-// is damaged, and is never opened in a way that could block.
+// is damaged, and is never opened in a way that could block. A journal of that kind that cannot
+// be opened or read whole is unreadable, whatever the reason: only its bytes can say it is
+// damaged.
 Verdict ReadJournal(int rootFd, std::vector<Rename>* renames) {
   struct stat st;
   if (::fstatat(rootFd, kJournalName, &st, AT_SYMLINK_NOFOLLOW) != 0) return Verdict::kUnreadable;
   if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxJournalBytes) return Verdict::kDamaged;
   Fd fd(::openat(rootFd, kJournalName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.Valid()) return IsForeignEntry(errno) ? Verdict::kDamaged : Verdict::kUnreadable;
+  if (!fd.Valid()) return errno == ELOOP ? Verdict::kDamaged : Verdict::kUnreadable;  // a link took its name
   // Checked again on what was opened: something may have taken the name meanwhile.
   if (::fstat(fd.Get(), &st) != 0) return Verdict::kUnreadable;
   if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kMaxJournalBytes) return Verdict::kDamaged;
-  if (const int err = InjectedFault(StoreFault::kJournalRead)) {
-    errno = err;
-    return Verdict::kUnreadable;
-  }
   std::string bytes;
   try {
     char buf[4096];
     for (;;) {
-      const ssize_t n = ::read(fd.Get(), buf, sizeof(buf));
+      ssize_t n;
+      if (const int err = InjectedFault(StoreFault::kJournalRead)) {
+        errno = err;
+        n = -1;
+      } else {
+        n = ::read(fd.Get(), buf, sizeof(buf));
+      }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) return Verdict::kUnreadable;
       if (n == 0) break;
@@ -109,19 +127,19 @@ Verdict CheckRenames(int rootFd, const std::vector<Rename>& renames) {
     Fd folder = OpenFolderBelow(rootFd, FolderPart(r.from), false);
     if (!folder.Valid()) {
       if (errno == ENOENT) continue;  // nothing there to move
-      return IsForeignEntry(errno) ? Verdict::kDamaged : Verdict::kUnreadable;
+      return Failed();
     }
     struct stat st;
     const std::string from(NamePart(r.from)), to(NamePart(r.to));
     if (::fstatat(folder.Get(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       if (!S_ISREG(st.st_mode)) return Verdict::kDamaged;
     } else if (errno != ENOENT) {
-      return Verdict::kUnreadable;
+      return Failed();
     }
     if (::fstatat(folder.Get(), to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
       if (S_ISDIR(st.st_mode)) return Verdict::kDamaged;
     } else if (errno != ENOENT) {
-      return Verdict::kUnreadable;
+      return Failed();
     }
   }
   return Verdict::kSound;
@@ -171,9 +189,9 @@ CarriedOut CarryOut(int rootFd, const std::vector<Rename>& renames, bool doneIfG
   return result;
 }
 
-bool DropJournal(int rootFd, bool durably) {
-  if (::unlinkat(rootFd, kJournalName, 0) != 0 && errno != ENOENT) return false;
-  return !durably || SyncFd(rootFd);
+Dropped DropJournal(int rootFd, bool durably) {
+  if (::unlinkat(rootFd, kJournalName, 0) != 0 && errno != ENOENT) return Dropped::kStands;
+  return !durably || SyncFd(rootFd) ? Dropped::kGone : Dropped::kGoneUnsure;
 }
 
 Leftover FinishLeftoverSet(int rootFd) {
@@ -204,14 +222,15 @@ Leftover FinishLeftoverSet(int rootFd) {
   if (done.failed >= 0 || !done.synced) return Leftover::kKept;
   // Removed durably: a journal that moves files back to their temps must not come back after a
   // crash and move later files of the same names.
-  return DropJournal(rootFd, true) ? Leftover::kSettled : Leftover::kKept;
+  return DropJournal(rootFd, true) == Dropped::kGone ? Leftover::kSettled : Leftover::kKept;
 }
 
 SaveFolderState SettleSaveFolder(const std::string& root) {
   FolderLock lock(root);
   if (!lock.Held()) {
-    if (lock.Missing()) return SaveFolderState::kReady;  // a first start: nothing saved yet
-    return lock.Busy() ? SaveFolderState::kBusy : SaveFolderState::kUnsettled;
+    if (lock.Busy()) return SaveFolderState::kBusy;
+    // Missing (a first start: nothing saved yet), or no folder: nothing of it can be read either.
+    return lock.Unreadable() ? SaveFolderState::kUnsettled : SaveFolderState::kReady;
   }
   if (FinishLeftoverSet(lock.Root()) == Leftover::kKept) return SaveFolderState::kUnsettled;
   SweepLeftovers(lock.Root());

@@ -207,9 +207,11 @@ constexpr int kSetFinishedLater = -2;
 // step leaves every old file as it was and no temp behind, and gives the index of the file that
 // failed (the first for a failure of no one file, such as the journal's or another game's write
 // that does not end); kSetFinishedLater when even the undoing of renames was refused after the
-// commit. A process killed partway leaves a folder that the next start turns into the whole old
-// set (killed before the commit) or the whole new one (after it). kSetInPlace when the whole set
-// is in place. A folder where a file of the set belongs is refused at that file.
+// commit. Should the disk refuse to finish either way, the files of the set read as unreadable
+// (neither half of a set nor the shipped files) until a later read, save or start finishes it.
+// A process killed partway leaves a folder that the next start turns into the whole old set
+// (killed before the commit) or the whole new one (after it). kSetInPlace when the whole set is
+// in place. A folder where a file of the set belongs is refused at that file.
 int WriteFileSet(std::span<const FileWrite> files);
 
 // A text file written in one piece: Printf appends ("\n" becomes CR LF on disk), Commit writes.

@@ -147,8 +147,14 @@ Fd OpenFolderBelow(int rootFd, std::string_view folder, bool create) {
     Fd next = OpenSubfolder(at.Get(), part.c_str());
     if (!next.Valid() && errno == ENOENT && create) {
       if (::mkdirat(at.Get(), part.c_str(), 0755) != 0 && errno != EEXIST) return Fd();
-      // The new folder's name is durable before anything is put in it.
-      if (!SyncFd(at.Get())) return Fd();
+      // The new folder's name is durable before anything is put in it; one that may not be goes
+      // again, so that a later save makes it anew rather than trust it.
+      if (!SyncFd(at.Get())) {
+        const int err = errno;
+        ::unlinkat(at.Get(), part.c_str(), AT_REMOVEDIR);
+        errno = err;
+        return Fd();
+      }
       next = OpenSubfolder(at.Get(), part.c_str());
     }
     if (!next.Valid()) return Fd();
@@ -157,7 +163,10 @@ Fd OpenFolderBelow(int rootFd, std::string_view folder, bool create) {
   return at;
 }
 
-bool IsForeignEntry(int err) { return err == ENOTDIR || err == ELOOP; }
+bool IsPassingFailure(int err) {
+  return err == EIO || err == ENOMEM || err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN ||
+         err == ENOBUFS;
+}
 
 Fd OpenSaveFile(const std::string& saveRoot, std::string_view relative) {
   if (saveRoot.empty() || !IsStoreRelative(relative)) return Fd();
@@ -233,7 +242,7 @@ void SweepLeftovers(int rootFd) { Sweep(rootFd, {}, true, 0); }
 FolderLock::FolderLock(const std::string& root) : guard_(gWriteMutex) {
   fd_ = Fd(::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd_.Valid()) {
-    missing_ = errno == ENOENT;
+    unreadable_ = IsPassingFailure(errno);
     return;
   }
   // Polled: flock itself has no time limit, and a game stopped in the middle of a save (by a

@@ -115,6 +115,17 @@ TEST_F(JournalTest, ADamagedJournalLeavesTheOldSet) {
          return Journal({{root + "/" + r[0].first, root + "/" + r[0].second}});
        }},
       {"an empty path", [](const std::string&, const Renames& r, const std::string&) { return Journal({r[0], {r[1].second, ""}}); }},
+      {"more renames than any set of ours",
+       [](const std::string&, const Renames& r, const std::string&) {
+         Renames many;
+         while (many.size() < 66) many.insert(many.end(), r.begin(), r.end());
+         return Journal(many);
+       }},
+      {"a name longer than a folder holds",
+       [](const std::string&, const Renames& r, const std::string&) {
+         const std::string folder = "material/" + std::string(300, 'x');
+         return Journal({r[0], {folder + "/.a.txt.tmp1_1", folder + "/a.txt"}});
+       }},
       {"an odd number of paths",
        [](const std::string&, const Renames& r, const std::string&) {
          return store_fixture::JournalOfPaths({r[0].first, r[0].second, r[1].first});
@@ -242,6 +253,15 @@ TEST_F(JournalTest, AJournalFolderTooDeepToRemoveIsMovedOutOfTheWay) {
   EXPECT_EQ(SetState(root), newSet);
 }
 
+// A save folder that is no folder (a file stands at its path) holds nothing to settle or read:
+// the game starts, and its saves fail.
+TEST_F(JournalTest, ASaveFolderThatIsAFileStartsTheGameAndRefusesItsSaves) {
+  WriteFixture(outside.Path(), "save", "not a folder");
+  EXPECT_EQ(kit::SetStoreRoots(shipped.Path(), outside.Path() + "/save"), SaveFolderState::kReady);
+  EXPECT_EQ(SaveNewSet(), 0);
+  EXPECT_EQ(ReadFixture(outside.Path() + "/save"), "not a folder");
+}
+
 // A folder where a file of the set belongs is not the store's to remove: the save is refused at
 // that file before anything is written, and the next save after it is gone goes through.
 TEST_F(JournalTest, AFolderWhereAFileOfTheSetBelongsRefusesTheSaveAtThatFile) {
@@ -320,6 +340,8 @@ TEST_F(JournalTest, ASyncThatFailsFailsTheSaveBeforeItsCommitAndNotAfter) {
       if (committed) {
         EXPECT_EQ(result, kit::kSetInPlace);
         EXPECT_EQ(SetState(root), newSet);
+        // Kept for the next start, should a crash take a rename back.
+        EXPECT_TRUE(std::filesystem::exists(root + "/.journal"));
       } else {
         ++failedSaves;
         EXPECT_GE(result, 0);
@@ -373,6 +395,71 @@ TEST_F(JournalTest, ARefusedRenameSaysWhetherTheSetStandsNowOrAtTheNextStart) {
     EXPECT_EQ(SetState(root), c.afterStart);
     EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
   }
+}
+
+// An old file that is no regular file (a link, here to a file outside the folder) gets no second
+// name: the set's last rename is refused and the undoing puts the link's place back empty. A
+// kill after any step of that, then a start, leaves the other files old and the new one nowhere,
+// and nothing outside changes.
+TEST_F(JournalTest, AnOldFileThatIsALinkIsNeverPutBackAsAFileOfTheSet) {
+  PutOldSet();
+  WriteFixture(outside.Path(), "victim.txt", "outside");
+  const std::string b = root + "/" + store_sets::kStepSet[1];
+  std::filesystem::remove(b);
+  std::filesystem::create_symlink(outside.Path() + "/victim.txt", b);
+  int renames = 0;
+  kit::detail::SetStoreFaultHook(
+      [&renames](StoreFault call) { return call == StoreFault::kRename && ++renames == 3 ? EIO : 0; });
+  testing_support::FolderAtEachStep kills(root);
+  EXPECT_EQ(SaveNewSet(), 2);
+  kit::detail::SetStoreFaultHook(nullptr);
+  auto copies = kills.Stop();
+  ASSERT_GT(copies.size(), 8u);
+  copies.push_back({"the end", nullptr});
+  for (const auto& copy : copies) {
+    SCOPED_TRACE(copy.step);
+    const std::string& folder = copy.folder ? copy.folder->Path() : root;
+    EXPECT_EQ(kit::SetStoreRoots(shipped.Path(), folder), SaveFolderState::kReady);
+    const std::vector<std::string> state = SetState(folder);
+    if (state[0] == newSet[0]) {
+      EXPECT_EQ(state, newSet);  // killed after the commit: the start finished the set
+    } else {
+      EXPECT_EQ(state, (std::vector<std::string>{oldSet[0], state[1], oldSet[2]}));
+      EXPECT_NE(state[1], newSet[1]);
+    }
+    EXPECT_EQ(TempsUnder(folder), std::vector<std::string>{});
+    EXPECT_EQ(ReadFixture(outside.Path() + "/victim.txt"), "outside");
+  }
+}
+
+// A set that the disk leaves standing (its last rename refused, and then every sync, so that not
+// even its undoing can be written) is not read half in place: its files read as unreadable until
+// a read can finish it, then as the new set; a file outside the set reads as ever.
+TEST_F(JournalTest, AStandingSetIsNotReadHalfInPlace) {
+  PutOldSet();
+  WriteFixture(shipped.Path(), store_sets::kStepSet[0], "shipped");
+  WriteFixture(shipped.Path(), "material/other.txt", "shipped other");
+  int renames = 0;
+  kit::detail::SetStoreFaultHook([&renames](StoreFault call) {
+    if (call == StoreFault::kRename) return ++renames == 3 ? EIO : 0;
+    return call == StoreFault::kSync && renames >= 3 ? EIO : 0;
+  });
+  ASSERT_EQ(SaveNewSet(), kit::kSetFinishedLater);
+  ASSERT_EQ(SetState(root), (std::vector<std::string>{newSet[0], newSet[1], oldSet[2]}));
+  std::vector<std::uint8_t> bytes;
+  for (const char* path : store_sets::kStepSet) {
+    SCOPED_TRACE(path);
+    EXPECT_FALSE(kit::ReadFile(path, &bytes));
+    EXPECT_FALSE(kit::CanReadFile(path));
+  }
+  ASSERT_TRUE(kit::ReadFile("material/other.txt", &bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "shipped other");
+  kit::detail::SetStoreFaultHook(nullptr);
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(kit::ReadFile(store_sets::kStepSet[i], &bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), newSet[i]);
+  }
+  EXPECT_EQ(TempsUnder(root), std::vector<std::string>{});
 }
 
 // A game writing a set holds the folder's lock. A start meanwhile waits for it: given up after

@@ -152,7 +152,7 @@ TEST_F(StoreTest, AReadOrWriteReachesOnlyTheSaveFolderOwnFiles) {
 
 TEST_F(StoreTest, AFailingWriteKeepsThePreviousFileWhole) {
   ASSERT_TRUE(kit::WriteFile("material/ad/data.bin", "previous content", 16));
-  // Let the kernel refuse a large write partway: the file size limit, whose signal the store's
+  // Let the kernel refuse a large write partway: the file size limit, whose signal the kit's
   // start set aside.
   struct rlimit old;
   getrlimit(RLIMIT_FSIZE, &old);

@@ -721,8 +721,9 @@ TEST_F(Adventure, ASaveRefusedPartwayKeepsBothOldFiles) {
 }
 
 // The disk refuses the side menu's second rename after the commit, and every sync after it: the
-// undoing cannot be recorded, so the save says that the next start finishes it and the adventure
-// goes on, as after a save that stands; the next start puts both new files in place.
+// undoing's own journal cannot be written, so the save says that the next start finishes it and
+// the adventure goes on, as after a save that stands; the next start puts both new files in
+// place.
 TEST_F(Adventure, ASaveThatTheNextStartFinishesSaysSoAndTheAdventureGoesOn) {
   AdventureSaveFields f;
   f.flags[kFlagThugsBeaten] = 1;

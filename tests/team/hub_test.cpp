@@ -299,8 +299,8 @@ TEST_F(HubTest, ASaveRefusedPartwayKeepsEveryOldFile) {
   chmod(folder.c_str(), 0755);
 }
 
-// The disk refuses the save's second rename after its commit, and then every sync: the undoing
-// cannot be recorded, so the set's own journal stands. The hub says that the next start finishes
+// The disk refuses the save's second rename after its commit, and then every sync: the undoing's
+// own journal cannot be written, so the set's stands. The hub says that the next start finishes
 // the save, not that it failed, and goes on; the next start puts the whole new set in place.
 TEST_F(HubTest, ASaveThatTheNextStartFinishesSaysSoAndTheHubGoesOn) {
   Start();

@@ -33,9 +33,10 @@ struct CarriedOut {
 };
 CarriedOut CarryOut(int rootFd, const std::vector<Rename>& renames, bool doneIfGone);
 
-// Removes the journal once what it names stands; durably: its removal is synced too. False when
-// it stays, or its removal could not be made durable.
-bool DropJournal(int rootFd, bool durably);
+// Removes the journal once what it names stands; durably: its removal is synced too. kStands:
+// it could not be removed; kGoneUnsure: removed, but its removal could not be made durable.
+enum class Dropped { kGone, kGoneUnsure, kStands };
+Dropped DropJournal(int rootFd, bool durably);
 
 // Finishes the set of a journal that a writer committed and did not remove (it was stopped, or
 // the machine was). A journal that was read whole and does not decode, or that would move anything

@@ -43,9 +43,11 @@ std::string_view NamePart(std::string_view relative);
 // before the walk goes on. Invalid, with errno set, on failure.
 Fd OpenFolderBelow(int rootFd, std::string_view folder, bool create);
 
-// Whether errno after a failed walk or open says that a part is a link or not of its kind: the
-// save folder holds something no game of ours made, rather than failing to read.
-bool IsForeignEntry(int err);
+// Whether errno after a failed call on the save folder may pass with time (the disk, the
+// process's descriptors or memory): the folder could not be read now. Any other failure (a link,
+// something not of its kind, a name too long, no permission) says that it holds what no game of
+// ours made.
+bool IsPassingFailure(int err);
 
 // The open regular file `relative` of the save folder, reached without a link and opened
 // without blocking (a FIFO never holds the game); invalid when there is no such file.
@@ -84,18 +86,19 @@ class FolderLock {
   ~FolderLock() = default;
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
-  // Held: the folder is ours to change. Not held: it is missing (Missing()), could not be
-  // opened, or another game kept writing past the wait (Busy()).
+  // Held: the folder is ours to change. Not held: another game kept writing past the wait
+  // (Busy()), or the folder could not be opened: for now (Unreadable()), or it is missing or no
+  // folder the game can use.
   bool Held() const { return held_; }
-  bool Missing() const { return missing_; }
   bool Busy() const { return busy_; }
+  bool Unreadable() const { return unreadable_; }
   // The open save folder (valid when held).
   int Root() const { return fd_.Get(); }
 
  private:
   std::lock_guard<std::mutex> guard_;
   Fd fd_;
-  bool held_ = false, missing_ = false, busy_ = false;
+  bool held_ = false, busy_ = false, unreadable_ = false;
 };
 
 // The errno that the test's fault hook asks this call to fail with, 0 for none.
