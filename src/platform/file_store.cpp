@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <span>
 #include <string>
@@ -90,26 +91,42 @@ bool ReadWhole(const Fd& fd, std::size_t limit, std::vector<std::uint8_t>* out) 
 
 // The files of a set whose journal a save of this run had to leave standing (the disk refused both
 // to finish the set and to undo it): until a save or a read can finish it, each of them reads as
-// unreadable, neither as half of a set nor as the shipped file. Read and changed only under the
-// save folder's lock; gSetStands tells a read at once that there is none.
+// unreadable, neither as half of a set nor as the shipped file. Under its own mutex, which is
+// never held while the save folder's lock is taken; gSetStands tells a read at once that there
+// is none.
 std::atomic<bool> gSetStands{false};
+std::mutex gStandingMutex;
 std::vector<std::string> gStandingSet;
 
-// False when the file belongs to a standing set that cannot be finished now.
+bool InStandingSet(const std::string& relative) {
+  std::lock_guard<std::mutex> guard(gStandingMutex);
+  return std::find(gStandingSet.begin(), gStandingSet.end(), relative) != gStandingSet.end();
+}
+
+void SetStandingSet(std::vector<std::string> files) {
+  std::lock_guard<std::mutex> guard(gStandingMutex);
+  gStandingSet = std::move(files);
+  gSetStands = !gStandingSet.empty();
+}
+
+// False when the file belongs to a standing set that cannot be finished now. Only a read of one
+// of its files tries to finish it: the others read as ever, without the lock.
 bool OutsideAStandingSet(const std::string& relative) {
-  if (!gSetStands.load()) return true;
+  if (!gSetStands.load() || !InStandingSet(relative)) return true;
   detail::FolderLock lock(gSaveRoot);
-  if (lock.Held() && detail::FinishLeftoverSet(lock.Root()) == detail::Leftover::kSettled) {
-    // Finished: what the set's save left beside its files goes, as the next start would take it.
-    for (const std::string& file : gStandingSet) {
-      const Fd folder = detail::OpenFolderBelow(lock.Root(), detail::FolderPart(file), false);
-      if (folder.Valid()) detail::SweepTempsOf(folder.Get(), detail::NamePart(file));
-    }
-    gStandingSet.clear();
+  if (!lock.Held() || detail::FinishLeftoverSet(lock.Root()) != detail::Leftover::kSettled) return false;
+  // Finished: what the set's save left beside its files goes, as the next start would take it.
+  std::vector<std::string> files;
+  {
+    std::lock_guard<std::mutex> guard(gStandingMutex);
+    files.swap(gStandingSet);
     gSetStands = false;
-    return true;
   }
-  return std::find(gStandingSet.begin(), gStandingSet.end(), relative) == gStandingSet.end();
+  for (const std::string& file : files) {
+    const Fd folder = detail::OpenFolderBelow(lock.Root(), detail::FolderPart(file), false);
+    if (folder.Valid()) detail::SweepTempsOf(folder.Get(), detail::NamePart(file));
+  }
+  return true;
 }
 
 // Whether the save folder may hold the file: something answers to its path there. Most reads
@@ -394,13 +411,13 @@ int WriteFileSet(std::span<const FileWrite> files) {
   if (!MakeParents(gSaveRoot + "/")) return 0;
   detail::FolderLock lock(gSaveRoot);
   if (!lock.Held() || detail::FinishLeftoverSet(lock.Root()) != detail::Leftover::kSettled) return 0;
-  gStandingSet.clear();
-  gSetStands = false;
+  SetStandingSet({});
   const int result = PutSetInPlace(lock.Root(), files, pending);
   struct stat st;
   if (result != kSetInPlace && ::fstatat(lock.Root(), detail::kJournalName, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-    for (const PendingWrite& w : pending) gStandingSet.push_back(w.relative);
-    gSetStands = true;
+    std::vector<std::string> standing;
+    for (const PendingWrite& w : pending) standing.push_back(w.relative);
+    SetStandingSet(std::move(standing));
   }
   return result;
 }
